@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -235,6 +236,139 @@ std::string formatGeneral(double value, std::string_view decimalSeparator)
     if (e != std::string::npos)
         text[e] = 'E';
     return withSeparator(std::move(text), decimalSeparator);
+}
+
+namespace {
+
+// The `count` last digits of `value`, its leading zeros included, written at `out`; returns
+// their end. Two digits a step.
+char *writeDigits(char *out, std::uint64_t value, int count)
+{
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    char *const end = out + count;
+    char *p = end;
+    for (; count >= 2; count -= 2) {
+        const std::uint64_t rest = value % 100;
+        value /= 100;
+        p -= 2;
+        std::memcpy(p, Pairs + 2 * rest, 2);
+    }
+    if (count > 0)
+        *--p = char('0' + value % 10);
+    return end;
+}
+
+} // namespace
+
+char *writeShortest(char *first, double value)
+{
+    const auto library = [first, value] {
+        return std::to_chars(first, first + ShortestRoom, value).ptr;
+    };
+    // Between 0.001 and 100 000 the fixed form is never longer than the exponent form, which
+    // to_chars would then choose, and the digits are found by exact integer arithmetic: the value
+    // is m / 2^s, and the nearest decimal of n significant digits is round(m 10^k / 2^s) / 10^k
+    // for k = n - 1 - E, E the decimal order of the first digit. Of 15 digits at most one reads
+    // back as the value (they lie further apart than two neighbouring doubles), so when one
+    // does, it is the shortest; else the nearest of 16, then of 17 digits, as to_chars chooses.
+    // Ties and the narrower interval below a power of two are left to the library.
+    const double magnitude = std::fabs(value);
+    // A whole number below 100 000, as most inputs are, is written as the integer it is.
+    if (magnitude < 1e5 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+        return std::to_chars(first, first + ShortestRoom, long(value)).ptr;
+    if (!(magnitude >= 1e-3 && magnitude < 1e5))
+        return library();
+    std::uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    constexpr std::uint64_t Hidden = std::uint64_t(1) << 52;
+    const std::uint64_t m = (bits & (Hidden - 1)) | Hidden;
+    const int s = 1075 - int(bits >> 52); // 36 to 62 in this range
+    if (m == Hidden)
+        return library();
+    // 0.1, 0.01 and 0.001 as doubles lie above the powers of ten they stand for, so no double
+    // below one of them reaches the power.
+    const int order = magnitude >= 1e4    ? 4
+                      : magnitude >= 1e3  ? 3
+                      : magnitude >= 1e2  ? 2
+                      : magnitude >= 1e1  ? 1
+                      : magnitude >= 1    ? 0
+                      : magnitude >= 0.1  ? -1
+                      : magnitude >= 0.01 ? -2
+                                          : -3;
+    static constexpr std::uint64_t Powers[] = {1,
+                                               10,
+                                               100,
+                                               1000,
+                                               10000,
+                                               100000,
+                                               1000000,
+                                               10000000,
+                                               100000000,
+                                               1000000000,
+                                               10000000000,
+                                               100000000000,
+                                               1000000000000,
+                                               10000000000000,
+                                               100000000000000,
+                                               1000000000000000,
+                                               10000000000000000,
+                                               100000000000000000,
+                                               1000000000000000000,
+                                               10000000000000000000u};
+    __extension__ typedef unsigned __int128 Wide;
+    const std::uint64_t below = std::uint64_t(1) << s;
+    for (int n = 15; n <= 17; ++n) {
+        const int k = n - 1 - order; // 10 to 19
+        const Wide scaled = Wide(m) * Powers[k];
+        const std::uint64_t rest = std::uint64_t(scaled) & (below - 1);
+        const std::uint64_t half = below >> 1;
+        if (rest == half)
+            return library();
+        std::uint64_t digits = std::uint64_t(scaled >> s);
+        std::uint64_t distance = rest;
+        if (rest > half) {
+            ++digits;
+            distance = below - rest;
+        }
+        // Within half a step of the double on either side: it reads back as the value.
+        if (Wide(2) * distance > Powers[k])
+            continue;
+        if (Wide(2) * distance == Powers[k] || digits < Powers[n - 1] || digits >= Powers[n])
+            return library();
+        // Ending zeros dropped, eight, four, two and one at a time.
+        int count = n;
+        for (const int drop : {8, 4, 2, 1})
+            if (digits % Powers[drop] == 0) {
+                digits /= Powers[drop];
+                count -= drop;
+            }
+        char *out = first;
+        if (value < 0)
+            *out++ = '-';
+        const int whole = order + 1; // digits before the point; none below 1
+        if (whole <= 0) {
+            *out++ = '0';
+            *out++ = '.';
+            for (int zero = 0; zero < -whole; ++zero)
+                *out++ = '0';
+            return writeDigits(out, digits, count);
+        }
+        if (count <= whole) {
+            out = writeDigits(out, digits, count);
+            for (int zero = count; zero < whole; ++zero)
+                *out++ = '0';
+            return out;
+        }
+        // The fraction's digits, then the point and the whole part before them.
+        const std::uint64_t scale = Powers[count - whole];
+        writeDigits(out, digits / scale, whole);
+        out[whole] = '.';
+        return writeDigits(out + whole + 1, digits % scale, count - whole);
+    }
+    return library();
 }
 
 std::string exactForm(double value)

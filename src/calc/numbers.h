@@ -68,6 +68,13 @@ inline std::string writtenForm(double value)
 // written whole. What a page prints for a value it was not typed as.
 std::string exactForm(double value);
 
+// The shortest text that reads back as the value itself, as std::to_chars(value) writes it
+// ("2.7", "0.1", "1e+05", "3.3893333333333335"), written at `first`, which has room for
+// ShortestRoom characters; returns the end of the text. The same bytes as the library's, sooner
+// for the magnitudes of lengths and forces.
+inline constexpr std::size_t ShortestRoom = 32;
+char *writeShortest(char *first, double value);
+
 // "0.00", "0.000" and the like: rounded to the given decimals, at least one digit before the
 // separator, no sign on a value that rounds to zero. Every digit of a huge value is written.
 std::string formatFixed(double value, int decimals, std::string_view decimalSeparator = ".");

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace cli {
 
@@ -497,31 +498,6 @@ struct CsvColumn
     std::function<void(std::string &, const FailedRow &)> failed = {};
 };
 
-// The shortest form that reads back exactly, as std::to_chars writes it.
-void appendNumber(std::string &out, double value)
-{
-    char buffer[64];
-    // A whole number below 100 000, as most inputs are, has an integer for its shortest form:
-    // written as one, at a fraction of the cost.
-    const bool whole = value == std::trunc(value) && std::fabs(value) < 1e5 &&
-                       !(value == 0 && std::signbit(value));
-    char *end = whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(value)).ptr
-                      : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, std::size_t(end - buffer));
-}
-
-void appendSizeName(std::string &out, int sizeNo)
-{
-    out += 'M';
-    appendNumber(out, calc::SizeTable[sizeNo - 1].dNom);
-}
-
-void appendOptional(std::string &out, const std::optional<double> &value)
-{
-    if (value)
-        appendNumber(out, *value);
-}
-
 std::vector<CsvColumn> csvColumns()
 {
     std::vector<CsvColumn> columns;
@@ -563,13 +539,13 @@ bool needsCsvCare(std::string_view cell)
     return false;
 }
 
-// A text cell, made a proper field where it needs it.
-void appendTextCell(std::string &out, std::string_view text)
+// Whether a cell that needs care needs only quotes (and its quotes doubled): ASCII without NUL.
+bool onlyQuotesNeeded(std::string_view cell)
 {
-    if (needsCsvCare(text))
-        out += csvField(text);
-    else
-        out += text;
+    for (const char c : cell)
+        if (c == '\0' || static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 class CsvWriter : public Writer
@@ -582,55 +558,82 @@ public:
         row([](std::string &out, const CsvColumn &column) { out += column.name; });
     }
     // The cells of a calculated design in the order of the table's columns, written in one
-    // pass: a row is most of what a long run does. tst_writers reads them back by the names of
-    // the header.
+    // pass into a buffer with room for the longest row: a row is most of what a long run does.
+    // tst_writers reads them back by the names of the header.
     void design(const Design &design, const calc::Result &r) override
     {
-        std::string &out = m_line;
-        out.clear();
-        char digit[16];
-        out.append(digit, std::to_chars(digit, digit + sizeof digit, design.arrangement).ptr);
-        out += design.cracked ? ",1" : ",0";
+        const std::string_view text = r.message                          ? r.message->text
+                                      : r.outcome == calc::Outcome::Advice ? r.advice
+                                                                           : std::string_view();
+        // The numbers, the names and commas, and the text quoted with its quotes doubled.
+        constexpr std::size_t Numbers = design::InputCount + 2 + 3 * calc::SizeCount + 2;
+        const std::size_t room = Numbers * (calc::ShortestRoom + 1) + 64 + 2 * text.size() + 2;
+        if (m_row.size() < room)
+            m_row.resize(room);
+        char *p = m_row.data();
+        const auto put = [&p](std::string_view bytes) {
+            std::memcpy(p, bytes.data(), bytes.size());
+            p += bytes.size();
+        };
+        p = std::to_chars(p, p + 16, design.arrangement).ptr;
+        put(design.cracked ? ",1" : ",0");
         for (const design::Input &input : design::Inputs) {
-            out += ',';
+            *p++ = ',';
             if (design::uses(design.arrangement, input))
-                appendNumber(out, design.input.*input.value);
+                p = calc::writeShortest(p, design.input.*input.value);
         }
-        out += ',';
-        out += outcomeName(r.outcome);
-        out += ',';
-        if (r.chosen)
-            appendSizeName(out, r.chosen->sizeNo);
-        else if (r.message)
-            appendSizeName(out, r.message->sizeNo);
-        out += ',';
+        *p++ = ',';
+        put(outcomeName(r.outcome));
+        *p++ = ',';
+        const int sizeNo = r.chosen ? r.chosen->sizeNo : r.message ? r.message->sizeNo : 0;
+        if (sizeNo > 0) {
+            *p++ = 'M';
+            p = calc::writeShortest(p, calc::SizeTable[sizeNo - 1].dNom);
+        }
+        *p++ = ',';
         if (r.chosen && r.chosen->plate) {
-            appendNumber(out, (*r.chosen->plate)[0]);
-            out += 'x';
-            appendNumber(out, (*r.chosen->plate)[1]);
+            p = calc::writeShortest(p, (*r.chosen->plate)[0]);
+            *p++ = 'x';
+            p = calc::writeShortest(p, (*r.chosen->plate)[1]);
         }
         // The sizes tried, M8 first, each once.
         auto tried = r.sizes.begin();
-        for (int sizeNo = 1; sizeNo <= calc::SizeCount; ++sizeNo) {
-            if (tried == r.sizes.end() || tried->sizeNo != sizeNo) {
-                out += ",,,";
+        for (int size = 1; size <= calc::SizeCount; ++size) {
+            if (tried == r.sizes.end() || tried->sizeNo != size) {
+                put(",,,");
                 continue;
             }
-            out += ',';
-            appendNumber(out, tried->FAnchor);
-            out += ',';
-            appendOptional(out, tried->shearCapacity);
-            out += ',';
-            appendOptional(out, tried->eccentricCapacity);
+            *p++ = ',';
+            p = calc::writeShortest(p, tried->FAnchor);
+            *p++ = ',';
+            if (tried->shearCapacity)
+                p = calc::writeShortest(p, *tried->shearCapacity);
+            *p++ = ',';
+            if (tried->eccentricCapacity)
+                p = calc::writeShortest(p, *tried->eccentricCapacity);
             ++tried;
         }
-        out += ',';
-        if (r.message)
-            appendTextCell(out, r.message->text);
-        else if (r.outcome == calc::Outcome::Advice)
-            appendTextCell(out, r.advice);
-        out += ','; // no error
-        line(out);
+        *p++ = ',';
+        if (!needsCsvCare(text)) {
+            put(text);
+        } else if (onlyQuotesNeeded(text)) {
+            *p++ = '"';
+            for (const char c : text) {
+                *p++ = c;
+                if (c == '"')
+                    *p++ = '"';
+            }
+            *p++ = '"';
+        } else {
+            const std::string field = csvField(text);
+            const std::size_t at = std::size_t(p - m_row.data());
+            if (m_row.size() < at + field.size() + 2)
+                m_row.resize(at + field.size() + 2);
+            p = m_row.data() + at;
+            put(field);
+        }
+        *p++ = ','; // no error
+        line(std::string_view(m_row.data(), std::size_t(p - m_row.data())));
     }
     void error(const FailedRow &failed) override
     {
@@ -660,7 +663,8 @@ private:
     }
 
     const std::vector<CsvColumn> m_columns = csvColumns();
-    std::string m_line; // kept between rows, so that its memory is reused
+    std::string m_line;     // kept between rows, so that its memory is reused
+    std::vector<char> m_row; // a design's row; as long as the longest so far
 };
 
 template <typename W> std::unique_ptr<Writer> make(Lines lines)

@@ -2,7 +2,9 @@
 #include "numbertexts.h"
 
 #include <QtTest>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include <limits>
 
@@ -21,6 +23,7 @@ private slots:
     void writtenForm();
     void exactForm_data();
     void exactForm();
+    void shortestAsTheLibrary();
     void fixed_data();
     void fixed();
     void generalWithComma();
@@ -223,6 +226,55 @@ void TestNumbers::exactForm()
     const calc::ReadNumber read = calc::readNumber(exact);
     QCOMPARE(read.reading, calc::Reading::Number);
     QCOMPARE(read.value, value);
+}
+
+// The shortest form is written by its own arithmetic for the magnitudes of lengths and forces:
+// byte for byte what std::to_chars writes, at the edges of its range, at the powers of two and
+// ten, beside them, at quotients of short decimals (the working's values), and for random bit
+// patterns across the range and beyond it.
+void TestNumbers::shortestAsTheLibrary()
+{
+    std::vector<double> values = {0.0, -0.0, 1e-3, 1e5, 0.1, 0.01, 0.2, 0.3, 0.1 + 0.2, 2.7,
+                                  5.249375, 99999.99999999999, 1e4, 8192, 0.5, 0.25, 1.0 / 3,
+                                  2.0 / 3, 1.9205, 3.3893333333333335, 12.92269228199131,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::denorm_min(), 1e300};
+    for (int e = -12; e <= 18; ++e) {
+        const double p = std::ldexp(1.0, e);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)});
+    }
+    for (const double p : {1e-3, 1e-2, 1e-1, 1.0, 1e1, 1e2, 1e3, 1e4, 1e5})
+        values.insert(values.end(), {std::nextafter(p, 0.0), std::nextafter(p, 1e300)});
+    for (int a = 1; a < 2000; a += 7)
+        for (int b = 1; b < 400; b += 3)
+            values.push_back(a / 100.0 / b * 1.7);
+    std::uint64_t x = 88172645463325252u; // xorshift: the same values on every run
+    const auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        // Exponents from 2^-12 to 2^18, then any.
+        const std::uint64_t r = next();
+        const std::uint64_t exponent = i % 4 ? 1011 + r % 31 : r >> 52;
+        const std::uint64_t bits = (r & ((std::uint64_t(1) << 52) - 1)) | (exponent << 52);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value))
+            values.push_back(i % 2 ? -value : value);
+    }
+    for (const double value : values) {
+        char buffer[64];
+        const std::string library(buffer,
+                                  std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+        char room[calc::ShortestRoom];
+        const std::string ours(room, calc::writeShortest(room, value));
+        if (ours != library)
+            QFAIL(qPrintable(QString::asprintf("%a: %s, not %s", value, ours.c_str(),
+                                               library.c_str())));
+    }
 }
 
 void TestNumbers::fixed_data()
