@@ -562,7 +562,7 @@ public:
     // tst_writers reads them back by the names of the header.
     void design(const Design &design, const calc::Result &r) override
     {
-        const std::string_view text = r.message                          ? r.message->text
+        const std::string_view text = r.message                            ? r.message->text
                                       : r.outcome == calc::Outcome::Advice ? r.advice
                                                                            : std::string_view();
         // The numbers, the names and commas, and the text quoted with its quotes doubled.
@@ -663,7 +663,7 @@ private:
     }
 
     const std::vector<CsvColumn> m_columns = csvColumns();
-    std::string m_line;     // kept between rows, so that its memory is reused
+    std::string m_line;      // kept between rows, so that its memory is reused
     std::vector<char> m_row; // a design's row; as long as the longest so far
 };
 

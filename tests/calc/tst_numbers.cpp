@@ -234,11 +234,30 @@ void TestNumbers::exactForm()
 // patterns across the range and beyond it.
 void TestNumbers::shortestAsTheLibrary()
 {
-    std::vector<double> values = {0.0, -0.0, 1e-3, 1e5, 0.1, 0.01, 0.2, 0.3, 0.1 + 0.2, 2.7,
-                                  5.249375, 99999.99999999999, 1e4, 8192, 0.5, 0.25, 1.0 / 3,
-                                  2.0 / 3, 1.9205, 3.3893333333333335, 12.92269228199131,
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e-3,
+                                  1e5,
+                                  0.1,
+                                  0.01,
+                                  0.2,
+                                  0.3,
+                                  0.1 + 0.2,
+                                  2.7,
+                                  5.249375,
+                                  99999.99999999999,
+                                  1e4,
+                                  8192,
+                                  0.5,
+                                  0.25,
+                                  1.0 / 3,
+                                  2.0 / 3,
+                                  1.9205,
+                                  3.3893333333333335,
+                                  12.92269228199131,
                                   std::numeric_limits<double>::infinity(),
-                                  std::numeric_limits<double>::denorm_min(), 1e300};
+                                  std::numeric_limits<double>::denorm_min(),
+                                  1e300};
     for (int e = -12; e <= 18; ++e) {
         const double p = std::ldexp(1.0, e);
         values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)});
@@ -267,13 +286,12 @@ void TestNumbers::shortestAsTheLibrary()
     }
     for (const double value : values) {
         char buffer[64];
-        const std::string library(buffer,
-                                  std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+        const std::string library(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
         char room[calc::ShortestRoom];
         const std::string ours(room, calc::writeShortest(room, value));
         if (ours != library)
-            QFAIL(qPrintable(QString::asprintf("%a: %s, not %s", value, ours.c_str(),
-                                               library.c_str())));
+            QFAIL(qPrintable(
+                QString::asprintf("%a: %s, not %s", value, ours.c_str(), library.c_str())));
     }
 }
 
