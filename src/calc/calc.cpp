@@ -84,6 +84,7 @@ public:
           m_sep(decimalSeparator), m_arrangement(ArrangementTable[tapaus - 1]),
           m_keepDetails(working == Working::Kept), m_displays(displays == Displays::Composed)
     {
+        m_result.sizes.reserve(SizeCount);
     }
 
     Result run()

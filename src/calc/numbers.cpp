@@ -227,6 +227,11 @@ std::string formatGeneral(double value, std::string_view decimalSeparator)
         value = std::copysign(MaxFinite, value);
 
     char buffer[64];
+    // A whole number of up to 15 digits, as a distance is, is all its digits.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return std::string(
+            buffer,
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr);
     const auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string text(buffer, end);

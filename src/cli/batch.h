@@ -15,8 +15,11 @@ namespace cli {
 // A record as its fields were read, with the line on which it began.
 struct CsvRecord
 {
-    std::vector<std::string> fields; // as many as the reader keeps
-    std::size_t fieldCount = 0;      // kept or not
+    // The fields as many as the reader keeps: in the record's bytes, or for a record with
+    // quotes in `unquoted`.
+    std::vector<std::string_view> fields;
+    std::vector<std::string> unquoted;
+    std::size_t fieldCount = 0; // kept or not
     bool tooLong = false;
     long line = 0;
 };

@@ -189,6 +189,24 @@ std::size_t splitFields(std::string_view record, std::vector<std::string> &field
     return count;
 }
 
+std::size_t splitPlainFields(std::string_view record, std::vector<std::string_view> &fields,
+                             std::size_t keep)
+{
+    fields.clear();
+    std::size_t count = 1;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < record.size(); ++at)
+        if (record[at] == ',') {
+            if (fields.size() < keep)
+                fields.push_back(record.substr(start, at - start));
+            ++count;
+            start = at + 1;
+        }
+    if (fields.size() < keep)
+        fields.push_back(record.substr(start));
+    return count;
+}
+
 bool CsvReader::next(std::vector<std::string> &fields, bool &tooLong)
 {
     std::string_view record;

@@ -64,6 +64,10 @@ private:
 std::size_t splitFields(std::string_view record, std::vector<std::string> &fields,
                         std::size_t keep = std::size_t(-1));
 
+// The same for a record without quotes, its fields left in its bytes: commas alone separate them.
+std::size_t splitPlainFields(std::string_view record, std::vector<std::string_view> &fields,
+                             std::size_t keep);
+
 // Records read one at a time, split into their fields, so that a file of any length streams.
 class CsvReader
 {

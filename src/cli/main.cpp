@@ -189,22 +189,6 @@ std::optional<double> plainDecimal(std::string_view text)
 {
     if (text.empty() || text.size() > 24)
         return std::nullopt;
-    const auto digitsFrom = [&text](std::size_t i) {
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            ++i;
-        return i;
-    };
-    std::size_t end = digitsFrom(0);
-    if (end == 0)
-        return std::nullopt;
-    if (end < text.size() && text[end] == '.') {
-        const std::size_t fraction = end + 1;
-        end = digitsFrom(fraction);
-        if (end == fraction)
-            return std::nullopt;
-    }
-    if (end != text.size())
-        return std::nullopt;
     // Up to 15 digits make an exact integer, and a power of ten up to 10^22 is exact too: their
     // quotient, one rounding, is the nearest double.
     static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -214,19 +198,22 @@ std::optional<double> plainDecimal(std::string_view text)
     int count = 0;
     int decimals = 0;
     bool afterPoint = false;
-    for (const char c : text) {
-        if (c == '.') {
-            afterPoint = true;
-            continue;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned digit = unsigned(text[i] - '0');
+        if (digit < 10) {
+            digits = digits * 10 + digit;
+            ++count;
+            decimals += afterPoint;
+        } else if (text[i] == '.' && !afterPoint && i > 0 && i + 1 < text.size()) {
+            afterPoint = true; // digits before it, and one after it at least
+        } else {
+            return std::nullopt;
         }
-        digits = digits * 10 + std::uint64_t(c - '0');
-        ++count;
-        decimals += afterPoint;
     }
     if (count <= 15)
         return double(digits) / Powers[decimals];
     double v = 0;
-    if (std::from_chars(text.data(), text.data() + end, v).ptr != text.data() + end)
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ptr != text.data() + text.size())
         return std::nullopt;
     return v;
 }
@@ -260,6 +247,8 @@ std::optional<double> value(std::string_view text, std::string &why)
 
 std::optional<int> arrangement(std::string_view text)
 {
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '7')
+        return text[0] - '0';
     std::string why;
     const std::optional<double> v = value(text, why);
     if (!v || trimmed(text).empty() || *v != std::floor(*v) || *v < 1 || *v > 7)
@@ -269,6 +258,8 @@ std::optional<int> arrangement(std::string_view text)
 
 std::optional<bool> cracked(std::string_view text)
 {
+    if (text == "0" || text == "1")
+        return text == "1";
     const std::string t = lowered(trimmed(text));
     if (t == "1" || t == "yes")
         return true;
@@ -637,7 +628,7 @@ std::string headerColumns(const std::vector<std::string> &fields, std::vector<in
 std::string readDesign(const cli::CsvRecord &record, const std::vector<int> &columns,
                        design::Design &design)
 {
-    const std::vector<std::string> &fields = record.fields;
+    const std::vector<std::string_view> &fields = record.fields;
     if (record.tooLong)
         return "row longer than 64 KiB";
     if (record.fieldCount != columns.size())
@@ -645,7 +636,7 @@ std::string readDesign(const cli::CsvRecord &record, const std::vector<int> &col
                std::to_string(columns.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const int column = columns[i];
-        const std::string &text = fields[i];
+        const std::string_view text = fields[i];
         if (column == 0) {
             const std::optional<int> n = arrangement(text);
             if (!n)
@@ -677,12 +668,17 @@ bool calculateRows(std::string_view text, const cli::RawRecord *raw, std::size_t
         record.line = r.line;
         record.tooLong = r.tooLong;
         // A row of more fields than the header is refused: it needs none of them kept.
-        record.fieldCount = r.tooLong ? 0
-                                      : cli::splitFields(text.substr(r.offset, r.size),
-                                                         record.fields, columns.size());
-        if (r.tooLong)
-            record.fields.clear();
-        const std::vector<std::string> &fields = record.fields;
+        const std::string_view bytes = text.substr(r.offset, r.size);
+        record.fields.clear();
+        if (r.tooLong) {
+            record.fieldCount = 0;
+        } else if (bytes.find('"') == std::string_view::npos) {
+            record.fieldCount = cli::splitPlainFields(bytes, record.fields, columns.size());
+        } else {
+            record.fieldCount = cli::splitFields(bytes, record.unquoted, columns.size());
+            record.fields.assign(record.unquoted.begin(), record.unquoted.end());
+        }
+        const std::vector<std::string_view> &fields = record.fields;
         if (!record.tooLong && record.fieldCount == 1 && trimmed(fields[0]).empty())
             continue; // a blank line
         design::Design design;
@@ -696,7 +692,7 @@ bool calculateRows(std::string_view text, const cli::RawRecord *raw, std::size_t
         std::vector<std::string> cells(cli::DesignColumnCount);
         if (!record.tooLong && record.fieldCount == columns.size())
             for (std::size_t i = 0; i < fields.size(); ++i)
-                cells[columns[i]] = fields[i];
+                cells[columns[i]] = std::string(fields[i]);
         designs.writer.error({record.line - 1, cells, error});
     }
     return anyFailed;
