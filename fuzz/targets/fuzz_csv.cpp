@@ -3,7 +3,8 @@
 // Input: the first byte says how often the rest is repeated (1 to 32 times), so that records
 // reach the 64 KiB limit. Every record kept holds at most 64 KiB; every record whose fields are
 // valid UTF-8 comes back the same when its fields are written with csvField and read again;
-// every echo of a field is valid UTF-8, a message on one line and a JSON error that parses.
+// every echo of a field is valid UTF-8, a message on one line and a JSON error that parses; the
+// records are the same whatever the size of the reads.
 
 #include "check.h"
 #include "cli/csv.h"
@@ -28,20 +29,36 @@ struct Records
     std::vector<long> lines;
 };
 
-Records readAll(const std::string &text)
+// The records as the reader cuts them; with `blockSize`, as the splitter cuts them reading that
+// many bytes at a time, so that a line end is seldom in what is read and most records are found
+// byte by byte rather than at once.
+Records readAll(const std::string &text, std::size_t blockSize = 0)
 {
     Records records;
     if (text.empty())
         return records;
     std::FILE *file = ::fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
     FUZZ_CHECK(file);
-    cli::CsvReader reader(file);
     std::vector<std::string> fields;
     bool tooLong = false;
-    while (reader.next(fields, tooLong)) {
-        records.fields.push_back(fields);
-        records.tooLong.push_back(tooLong);
-        records.lines.push_back(reader.line());
+    if (blockSize == 0) {
+        cli::CsvReader reader(file);
+        while (reader.next(fields, tooLong)) {
+            records.fields.push_back(fields);
+            records.tooLong.push_back(tooLong);
+            records.lines.push_back(reader.line());
+        }
+    } else {
+        cli::CsvSplitter splitter(file, blockSize);
+        std::string_view record;
+        while (splitter.next(record, tooLong)) {
+            fields.clear();
+            if (!tooLong)
+                cli::splitFields(record, fields);
+            records.fields.push_back(fields);
+            records.tooLong.push_back(tooLong);
+            records.lines.push_back(splitter.line());
+        }
     }
     std::fclose(file);
     return records;
@@ -77,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         text += once;
 
     const Records records = readAll(text);
+    const Records bytewise = readAll(text, 1 + data[0] / 32);
+    FUZZ_CHECK(bytewise.fields == records.fields && bytewise.tooLong == records.tooLong &&
+               bytewise.lines == records.lines);
     long previousLine = 0;
     for (std::size_t r = 0; r < records.fields.size(); ++r) {
         const std::vector<std::string> &fields = records.fields[r];

@@ -25,6 +25,7 @@ struct Chunk
 bool fill(CsvSplitter &splitter, Chunk &chunk, std::size_t rows)
 {
     chunk.text.clear();
+    chunk.text.reserve(ChunkBytes + CsvSplitter::MaxRecord);
     chunk.records.clear();
     chunk.out.clear();
     chunk.failed = chunk.done = false;

@@ -62,7 +62,17 @@ bool CsvSplitter::readMore()
         return false;
     }
     m_size += std::size_t(n);
+    m_nextQuote = m_nextCr = Unknown;
     return true;
+}
+
+std::size_t CsvSplitter::nextOf(char c, std::size_t &cached, std::size_t from)
+{
+    if (cached == Unknown || cached < from) {
+        const void *found = std::memchr(m_data.get() + from, c, m_size - from);
+        cached = found ? std::size_t(static_cast<const char *>(found) - m_data.get()) : m_size;
+    }
+    return cached;
 }
 
 bool CsvSplitter::next(std::string_view &record, bool &tooLong)
@@ -81,6 +91,17 @@ bool CsvSplitter::next(std::string_view &record, bool &tooLong)
         return false;
     m_recordLine = m_line;
     m_dropped = 0;
+    // A line without quotes or CR, as nearly every record is, is found at once.
+    if (const void *lf = std::memchr(m_data.get() + m_scan, '\n', m_size - m_scan)) {
+        const std::size_t end = std::size_t(static_cast<const char *>(lf) - m_data.get());
+        if (end - m_start <= MaxRecord && nextOf('"', m_nextQuote, m_scan) > end &&
+            nextOf('\r', m_nextCr, m_scan) > end) {
+            record = std::string_view(m_data.get() + m_start, end - m_start);
+            m_scan = end + 1;
+            ++m_line;
+            return true;
+        }
+    }
     bool quoted = false;
     std::size_t length = 0; // of the record, from m_start, once its end is found
     for (;;) {

@@ -40,6 +40,9 @@ private:
     // Reads more after what the buffer holds, first dropping the bytes before m_start; false at
     // the end of the input.
     bool readMore();
+    // The offset of the next `c` at or after `from` in what is read, m_size when there is none;
+    // `cached` keeps it until it is passed or more is read.
+    std::size_t nextOf(char c, std::size_t &cached, std::size_t from);
 
     std::FILE *m_file;
     int m_fd;
@@ -56,6 +59,9 @@ private:
     int m_error = 0;
     long m_line = 1;
     long m_recordLine = 0;
+    static constexpr std::size_t Unknown = std::size_t(-1);
+    std::size_t m_nextQuote = Unknown;
+    std::size_t m_nextCr = Unknown;
 };
 
 // The fields of a record that CsvSplitter returned: at most `keep` of them into `fields`
