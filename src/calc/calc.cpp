@@ -78,32 +78,43 @@ double raisedEccentricity(double e)
 class Run
 {
 public:
+    // The run writes into `result`, emptied first; the memory it has is used again.
     Run(const DesignInput &input, int tapaus, ConcreteState concreteState, const Texts &texts,
-        std::string_view decimalSeparator, Working working, Displays displays = Displays::Composed)
+        std::string_view decimalSeparator, Working working, Displays displays, Result &result)
         : m_in(input), m_tapaus(tapaus), m_concreteState(concreteState), m_texts(resolve(texts)),
           m_sep(decimalSeparator), m_arrangement(ArrangementTable[tapaus - 1]),
-          m_keepDetails(working == Working::Kept), m_displays(displays == Displays::Composed)
+          m_keepDetails(working == Working::Kept), m_displays(displays == Displays::Composed),
+          m_result(result)
     {
+        m_result.outcome = Outcome::Advice;
+        m_result.sizes.clear();
         m_result.sizes.reserve(SizeCount);
+        m_result.chosen.reset();
+        m_result.message.reset();
+        m_result.advice.clear();
+        m_result.capacityHeading.reset();
+        m_result.shearHeading.reset();
+        m_result.eccentricHeading.reset();
+        m_result.sizeNo = 1;
+        m_result.details.clear();
     }
 
-    Result run()
+    void run()
     {
         for (int sizeNo = 1; sizeNo <= SizeCount; ++sizeNo) {
             m_result.sizeNo = sizeNo;
             if (sizePass(sizeNo)) {
                 m_result.outcome = Outcome::Chosen;
                 m_result.chosen = chosenSize(sizeNo);
-                return std::move(m_result);
+                return;
             }
             if (m_result.message) {
                 m_result.outcome = Outcome::Stopped;
-                return std::move(m_result);
+                return;
             }
         }
         m_result.outcome = Outcome::Advice;
         m_result.advice = m_texts.advice;
-        return std::move(m_result);
     }
 
     // One size pass into the result; true when it ends the run (the size chosen, a distance
@@ -141,8 +152,6 @@ public:
             return std::nullopt;
         return m_result.sizes.back();
     }
-
-    Result take() { return std::move(m_result); }
 
 private:
     std::string general(double value) const { return formatGeneral(value, m_sep); }
@@ -388,7 +397,7 @@ private:
     double m_S2calc = 0;
     bool m_keepDetails;
     bool m_displays;
-    Result m_result;
+    Result &m_result;
 };
 
 // The case that governs a size: at a size every case passes, the one of highest utilisation;
@@ -436,8 +445,12 @@ Result MitoitusCases(const DesignInput &input, std::span<const CaseLoads> loads,
     cases.caseCount = int(loads.size());
     // Every case is tried on its own at a size; the Result then takes the pass of the case that
     // governs there, so that it reads as that case's run.
-    Run probe(input, tapaus, concreteState, texts, decimalSeparator, Working::Omitted);
-    Run shown(input, tapaus, concreteState, texts, decimalSeparator, working);
+    Result probed;
+    Result result;
+    Run probe(input, tapaus, concreteState, texts, decimalSeparator, Working::Omitted,
+              Displays::Composed, probed);
+    Run shown(input, tapaus, concreteState, texts, decimalSeparator, working, Displays::Composed,
+              result);
     for (int sizeNo = 1;; ++sizeNo) {
         CasesAtSize at{sizeNo, {}};
         at.cases.reserve(loads.size());
@@ -453,7 +466,7 @@ Result MitoitusCases(const DesignInput &input, std::span<const CaseLoads> loads,
         if (at.cases.empty()) {
             shown.setLoads(loads[0]);
             shown.step(sizeNo);
-            return shown.take();
+            return result;
         }
         const int governing = governingCase(at);
         at.governingCase = governing;
@@ -461,18 +474,26 @@ Result MitoitusCases(const DesignInput &input, std::span<const CaseLoads> loads,
         shown.setLoads(loads[std::size_t(governing)]);
         if (shown.step(sizeNo)) {
             cases.governingCase = governing;
-            return shown.take();
+            return result;
         }
     }
+}
+
+void Mitoitus(const DesignInput &input, int tapaus, ConcreteState concreteState, const Texts &texts,
+              std::string_view decimalSeparator, Working working, Displays displays, Result &result)
+{
+    if (tapaus < 1 || tapaus > ArrangementCount)
+        throw std::out_of_range("tapaus must be 1 to 7");
+    Run(input, tapaus, concreteState, texts, decimalSeparator, working, displays, result).run();
 }
 
 Result Mitoitus(const DesignInput &input, int tapaus, ConcreteState concreteState,
                 const Texts &texts, std::string_view decimalSeparator, Working working,
                 Displays displays)
 {
-    if (tapaus < 1 || tapaus > ArrangementCount)
-        throw std::out_of_range("tapaus must be 1 to 7");
-    return Run(input, tapaus, concreteState, texts, decimalSeparator, working, displays).run();
+    Result result;
+    Mitoitus(input, tapaus, concreteState, texts, decimalSeparator, working, displays, result);
+    return result;
 }
 
 } // namespace calc

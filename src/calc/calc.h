@@ -371,6 +371,10 @@ enum class Displays { Composed, Omitted };
 Result Mitoitus(const DesignInput &input, int tapaus, ConcreteState concreteState,
                 const Texts &texts, std::string_view decimalSeparator = ".",
                 Working working = Working::Omitted, Displays displays = Displays::Composed);
+// The same into `result`, whose memory is used again: for a long run of designs.
+void Mitoitus(const DesignInput &input, int tapaus, ConcreteState concreteState, const Texts &texts,
+              std::string_view decimalSeparator, Working working, Displays displays,
+              Result &result);
 
 // Mitoitus for every load case of `cases` (at least one; std::invalid_argument otherwise) on the
 // geometry of `input` (its loads are not read): a size is chosen only when it passes every case.

@@ -282,7 +282,7 @@ char *writeShortest(char *first, double value)
     // Ties and the narrower interval below a power of two are left to the library.
     const double magnitude = std::fabs(value);
     // A whole number below 100 000, as most inputs are, is written as the integer it is.
-    if (magnitude < 1e5 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+    if (magnitude < 1e5 && value == double(long(value)) && !(value == 0 && std::signbit(value)))
         return std::to_chars(first, first + ShortestRoom, long(value)).ptr;
     if (!(magnitude >= 1e-3 && magnitude < 1e5))
         return library();
@@ -345,11 +345,16 @@ char *writeShortest(char *first, double value)
             return library();
         // Ending zeros dropped, eight, four, two and one at a time.
         int count = n;
-        for (const int drop : {8, 4, 2, 1})
-            if (digits % Powers[drop] == 0) {
-                digits /= Powers[drop];
-                count -= drop;
+        const auto drop = [&digits, &count](std::uint64_t power, int zeros) {
+            if (digits % power == 0) {
+                digits /= power;
+                count -= zeros;
             }
+        };
+        drop(100000000, 8);
+        drop(10000, 4);
+        drop(100, 2);
+        drop(10, 1);
         char *out = first;
         if (value < 0)
             *out++ = '-';

@@ -402,9 +402,10 @@ struct Designs
         const calc::Displays displays = observer || writer.writesDisplays()
                                             ? calc::Displays::Composed
                                             : calc::Displays::Omitted;
-        const calc::Result result =
-            calc::Mitoitus(design.input, design.arrangement, design.concreteState(), texts, ".",
-                           working, displays);
+        // Each thread's result is used again from design to design, and so is its memory.
+        thread_local calc::Result result;
+        calc::Mitoitus(design.input, design.arrangement, design.concreteState(), texts, ".",
+                       working, displays, result);
         if (calculations)
             ++*calculations;
         writer.design(design, result);
