@@ -497,7 +497,8 @@ std::string readCases(const QString &path, std::vector<design::LoadCase> &cases)
         return "--cases: " +
                say(texts::Text::CliCannotRead, {name, file.errorString().toStdString()});
     QString error;
-    const std::optional<std::vector<design::LoadCase>> read = loadcases::fromCsv(bytes, error);
+    const std::optional<std::vector<design::LoadCase>> read =
+        loadcases::fromCsv(bytes, error, said);
     if (!read)
         return "--cases: " + name + ": " + cli::oneLine(error.toStdString());
     cases = *read;

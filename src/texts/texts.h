@@ -125,8 +125,26 @@ enum class Text {
     CasesNotImported,
     CasesNotExported,
     CasesTooMany,
+    CasesFileTooLarge, // a file to import
+    CasesLanguageFile, // an export refused over it: %1 the file
     CasesPasses,
     CasesGoverns,
+    // A table of load cases that is refused (a CSV file, pasted cells): the row (%1 its number,
+    // %2 why), and why.
+    TableRow,
+    TableQuoteOpen,
+    TableUnknownColumn,
+    TableColumnTwice,
+    TableNotNumber,
+    TableAmbiguous, // as CliAmbiguous, with one way to write the decimals (%5)
+    TableCells,
+    TableTooMany,
+    TableNameLong,
+    TableNameLines,
+    TableNoCases,
+    TableTooLarge,
+    TableNotUtf8,
+    TableNoHeader,
     // Why nothing was printed (the failure's detail follows), the save dialogs, the note after
     // a print.
     PrintNoPrinter,
