@@ -20,9 +20,11 @@ void checkRead(const std::optional<std::vector<design::LoadCase>> &cases, const 
     for (const design::LoadCase &c : *cases)
         FUZZ_CHECK(loadcases::isCaseName(QString::fromStdString(c.name)));
     QString again;
-    const auto fromCsv = loadcases::fromCsv(loadcases::toCsv(*cases), again);
+    const auto fromCsv =
+        loadcases::fromCsv(loadcases::toCsv(*cases), again, texts::Language::English);
     FUZZ_CHECK(fromCsv && *fromCsv == *cases);
-    const auto fromCells = loadcases::fromCells(loadcases::toCells(*cases), again);
+    const auto fromCells =
+        loadcases::fromCells(loadcases::toCells(*cases), again, texts::Language::English);
     FUZZ_CHECK(fromCells && *fromCells == *cases);
 }
 
@@ -32,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QString error;
-    checkRead(loadcases::fromCsv(bytes, error), error);
+    // The refusals in either language are one line.
+    checkRead(loadcases::fromCsv(bytes, error, texts::Language::English), error);
     QString cellsError;
-    checkRead(loadcases::fromCells(QString::fromUtf8(bytes), cellsError), cellsError);
+    checkRead(loadcases::fromCells(QString::fromUtf8(bytes), cellsError, texts::Language::Finnish),
+              cellsError);
     return 0;
 }

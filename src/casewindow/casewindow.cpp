@@ -323,7 +323,8 @@ bool LoadCasesWindow::pasteCells(const QString &text)
 {
     const Texts texts = textsFor(m_language);
     QString error;
-    const std::optional<std::vector<design::LoadCase>> pasted = loadcases::fromCells(text, error);
+    const std::optional<std::vector<design::LoadCase>> pasted =
+        loadcases::fromCells(text, error, texts::of(m_language.language()));
     if (!pasted) {
         refuse(texts.notPasted.arg(error));
         return false;
@@ -379,14 +380,15 @@ void LoadCasesWindow::CmdImport_Click()
     const QFileInfo info(path);
     std::optional<std::vector<design::LoadCase>> read;
     if (!info.isFile())
-        error = QStringLiteral("it is not a regular file");
+        error = m_language.ownText(texts::Text::FileNotRegular);
     else if (info.size() > loadcases::MaxFileSize || !file.open(QIODevice::ReadOnly))
-        error = file.isOpen() ? QStringLiteral("it is larger than 1 MiB") : file.errorString();
+        error =
+            file.isOpen() ? m_language.ownText(texts::Text::CasesFileTooLarge) : file.errorString();
     else if (const QByteArray bytes = file.read(loadcases::MaxFileSize + 1);
              bytes.size() > loadcases::MaxFileSize)
-        error = QStringLiteral("it is larger than 1 MiB");
+        error = m_language.ownText(texts::Text::CasesFileTooLarge);
     else
-        read = loadcases::fromCsv(bytes, error);
+        read = loadcases::fromCsv(bytes, error, texts::of(m_language.language()));
     if (read && read->size() > std::size_t(designfile::MaxCases)) {
         read.reset();
         error = texts.tooManyCases.arg(designfile::MaxCases);
@@ -431,13 +433,14 @@ void LoadCasesWindow::CmdExport_Click()
     // The table never takes the place of a language file the program reads.
     QList<outfile::Input> inputs;
     for (const QString &language : lang::findFiles(m_platform.programFolder()))
-        if (const auto in =
-                outfile::input(language, QStringLiteral("the language file '%1'").arg(language)))
+        if (const auto in = outfile::input(
+                language, m_language.ownText(texts::Text::CasesLanguageFile).arg(language)))
             inputs << *in;
-    outfile::OutputFile file(path, inputs);
+    outfile::OutputFile file(path, inputs, texts::of(m_language.language()));
     if (!file.start() || file.device()->write(bytes) != bytes.size() || !file.finish())
         m_platform.messageBox(
-            this, QStringLiteral("cannot write '%1': %2").arg(path, file.failure()), caption());
+            this, m_language.ownText(texts::Text::FileCannotWrite).arg(path, file.failure()),
+            caption());
 }
 
 // Ctrl+V in the table pastes the block, not one cell's text.

@@ -11,12 +11,16 @@
 #include "lang/languagefile.h"
 #include "loadcases/loadcases.h"
 #include "outfile/outfile.h"
+#include "texts/texts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <algorithm>
 #include <atomic>
@@ -43,64 +47,15 @@ constexpr int ExitRowFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitWriteFailed = 3;
 
-const char Usage[] =
-    "Usage: kiila-calc --arrangement N [--cracked] [--c1 X] [--c2 X] [--s1 X] [--s2 X]\n"
-    "                  [--nsd X] [--v1d X] [--e1 X] [--e2 X] [--lang eng|fin|rus|none] [--json]\n"
-    "                  [--details]\n"
-    "       kiila-calc --design FILE.kiila [--lang eng|fin|rus|none] [--json] [--details]\n"
-    "       kiila-calc --csv FILE|- [--lang eng|fin|rus|none] [--json] [--details] [--jobs N]\n"
-    "       any form with [--report FILE.pdf], the first two with [--cases FILE|-] and\n"
-    "       [--save FILE.kiila], either of these with [--project NAME]\n"
-    "\n"
-    "Tries the wedge anchor sizes M8 to M16 for one fastening and names the smallest that\n"
-    "carries the loads, as the program's calculate command does.\n"
-    "\n"
-    "  --arrangement N  anchor arrangement 1 to 7 (TAPAUS 1 to TAPAUS 7)\n"
-    "  --cracked        cracked concrete (default: non-cracked)\n"
-    "  --c1, --c2       edge distances (mm)\n"
-    "  --s1, --s2       anchor spacings (mm)\n"
-    "  --nsd, --v1d     design tension and shear (kN)\n"
-    "  --e1, --e2       eccentricities of the tension and the shear (mm)\n"
-    "                   (an omitted value is 0; a point or a comma separates the\n"
-    "                   decimals; 1,000 is refused: write 1000 for a thousand, 1.000 or\n"
-    "                   1,0 for one)\n"
-    "  --lang L         texts from the language file beside the program: eng (default), fin,\n"
-    "                   rus, or none for the built-in Finnish texts; the summary's and the\n"
-    "                   working's own words in Finnish for fin, else in English\n"
-    "  --json           one JSON object per design\n"
-    "  --details        also the working values of every size tried: with the summary each\n"
-    "                   check's formula in words and numbers, its load, capacity and\n"
-    "                   utilisation and which check governs; with --json a \"details\" object\n"
-    "                   in each entry of \"sizes\" (and in \"message\" for the size that\n"
-    "                   stopped the run); with --report a details page after each report\n"
-    "                   page\n"
-    "  --design FILE    the design in the design file FILE (.kiila), which the program saves:\n"
-    "                   its fields read as the program reads them when it calculates; an\n"
-    "                   empty field that the arrangement uses, or one that is not a\n"
-    "                   number, is an error\n"
-    "  --csv FILE       the designs of a CSV file (- for standard input) with the header\n"
-    "                   arrangement,cracked,c1,c2,s1,s2,nsd,v1d,e1,e2 in any order;\n"
-    "                   cracked is 0/1 or yes/no\n"
-    "  --cases FILE     the load cases of a CSV file (- for standard input) with the header\n"
-    "                   name,nsd,v1d,e1,e2 in any order, for the geometry of the options or\n"
-    "                   of --design (in place of --nsd, --v1d, --e1, --e2): the size chosen\n"
-    "                   carries every case, and the summary, --json and --report name the\n"
-    "                   case that governs and each case's utilisation per size; at most\n"
-    "                   1000 cases. A --design file of several cases is calculated for its\n"
-    "                   cases, which --cases replaces; --save keeps the cases\n"
-    "  --jobs N         the rows of --csv calculated in N threads at once (default 1): the\n"
-    "                   same output, in the order of the rows; not with --report\n"
-    "  --report FILE    also the program's report page of each design (rows that fail\n"
-    "                   have none) into the PDF file FILE; exit status 3 when it cannot be\n"
-    "                   written\n"
-    "  --save FILE      also the design as the design file FILE (.kiila), which the program\n"
-    "                   opens; exit status 3 when it cannot be written\n"
-    "  --project NAME   the project name on the report page and in the saved design (default:\n"
-    "                   the name in the --design file)\n"
-    "  --version        the version of kiila-calc\n"
-    "\n"
-    "Exit status: 0 done, 1 a CSV row could not be calculated, 2 wrong usage or an input\n"
-    "that cannot be read, 3 the output could not be written.\n";
+// The language of kiila-calc's own words on standard error and in --help: that of --lang once
+// it could be read, English before. Set before any thread starts.
+texts::Language said = texts::Language::English;
+
+// A message in that language: the text of `key` with its placeholders filled.
+std::string say(texts::Text key, std::initializer_list<std::string_view> args = {})
+{
+    return texts::fill(texts::text(said, key), args);
+}
 
 int usageError(const std::string &message)
 {
@@ -110,7 +65,8 @@ int usageError(const std::string &message)
 
 [[noreturn]] void writeFailed(const char *reason)
 {
-    std::fprintf(stderr, "kiila-calc: cannot write the output: %s\n", reason);
+    std::fprintf(stderr, "kiila-calc: %s\n",
+                 say(texts::Text::CliCannotWriteOutput, {reason}).c_str());
     std::_Exit(ExitWriteFailed);
 }
 
@@ -223,12 +179,11 @@ std::optional<double> plainDecimal(std::string_view text)
 std::string refusal(std::string_view text, calc::Reading reading)
 {
     if (reading != calc::Reading::Ambiguous)
-        return "not a number: " + cli::quoted(std::string(text));
+        return say(texts::Text::CliNotNumber, {cli::quoted(std::string(text))});
     const calc::AmbiguousReadings r = calc::ambiguousReadings(text);
-    return cli::quoted(std::string(text)) + " can be read as " + calc::writtenForm(r.thousands) +
-           " or as " + calc::writtenForm(r.decimals) + ": write " + r.thousandsText +
-           " if the comma separates thousands, or " + r.pointText + " or " + r.commaText +
-           " if it separates decimals";
+    return say(texts::Text::CliAmbiguous,
+               {cli::quoted(std::string(text)), calc::writtenForm(r.thousands),
+                calc::writtenForm(r.decimals), r.thousandsText, r.pointText, r.commaText});
 }
 
 // A value that is wholly a number, blanks around it allowed; an empty text is 0. Else nothing,
@@ -297,7 +252,7 @@ std::optional<calc::Texts> textsFor(const QString &lang)
     return texts;
 }
 
-// What --lang takes: the tags in alphabetical order, or none ("eng, fin, rus or none").
+// What --lang takes beside none: the tags in alphabetical order ("eng, fin, rus").
 std::string langChoices()
 {
     std::vector<std::string> tags;
@@ -308,7 +263,7 @@ std::string langChoices()
     for (const std::string &tag : tags)
         choices += tag + ", ";
     choices.resize(choices.size() - 2);
-    return choices + " or none";
+    return choices;
 }
 
 // The files of the run an output file may not replace: the CSV or design file or standard input
@@ -320,24 +275,24 @@ QList<outfile::Input> runFiles(const QCommandLineParser &parser)
         if (file)
             files << *file;
     };
+    const auto named = [](texts::Text key, const QString &path) {
+        return QString::fromStdString(say(key, {cli::quoted(path.toStdString())}));
+    };
+    const QString standardInput = QString::fromStdString(say(texts::Text::CliStandardInput));
     if (const QString cases = parser.value("cases"); cases == "-")
-        add(outfile::input(STDIN_FILENO, "standard input"));
+        add(outfile::input(STDIN_FILENO, standardInput));
     else if (!cases.isEmpty())
-        add(outfile::input(
-            cases, QString::fromStdString("the load cases " + cli::quoted(cases.toStdString()))));
+        add(outfile::input(cases, named(texts::Text::CliTheCases, cases)));
     const QString csv = parser.value("csv");
     if (csv == "-")
-        add(outfile::input(STDIN_FILENO, "standard input"));
+        add(outfile::input(STDIN_FILENO, standardInput));
     else if (!csv.isEmpty())
-        add(outfile::input(csv,
-                           QString::fromStdString("the input " + cli::quoted(csv.toStdString()))));
+        add(outfile::input(csv, named(texts::Text::CliTheInput, csv)));
     if (const QString design = parser.value("design"); !design.isEmpty())
-        add(outfile::input(
-            design, QString::fromStdString("the design " + cli::quoted(design.toStdString()))));
+        add(outfile::input(design, named(texts::Text::CliTheDesign, design)));
     for (const QString &path : lang::findFiles(QCoreApplication::applicationDirPath()))
-        add(outfile::input(
-            path, QString::fromStdString("the language file " + cli::quoted(path.toStdString()))));
-    add(outfile::input(STDOUT_FILENO, "standard output"));
+        add(outfile::input(path, named(texts::Text::CliTheLanguageFile, path)));
+    add(outfile::input(STDOUT_FILENO, QString::fromStdString(say(texts::Text::CliStandardOutput))));
     return files;
 }
 
@@ -431,8 +386,8 @@ std::string optionsDesign(const QCommandLineParser &parser, design::Design &desi
 {
     const std::optional<int> n = arrangement(parser.value("arrangement").toStdString());
     if (!n)
-        return "--arrangement: give a number from 1 to 7, not " +
-               cli::quoted(parser.value("arrangement").toStdString());
+        return say(texts::Text::CliBadArrangement,
+                   {"--arrangement", cli::quoted(parser.value("arrangement").toStdString())});
     design.arrangement = contents.arrangement = *n;
     design.cracked = contents.cracked = parser.isSet("cracked");
     for (int i = 0; i < design::InputCount; ++i) {
@@ -445,7 +400,7 @@ std::string optionsDesign(const QCommandLineParser &parser, design::Design &desi
             continue;
         }
         const std::string text = parser.value(name).toStdString();
-        std::string why = "not a number: " + cli::quoted(text);
+        std::string why = say(texts::Text::CliNotNumber, {cli::quoted(text)});
         const std::optional<double> v = value(text, why);
         if (!v || trimmed(text).empty())
             return "--" + name.toStdString() + ": " + why;
@@ -461,7 +416,7 @@ std::string optionsDesign(const QCommandLineParser &parser, design::Design &desi
 std::string fileValue(const QString &text, int arrangement, const std::string &what, double &value)
 {
     if (text.isEmpty())
-        return what + " is empty, and arrangement " + std::to_string(arrangement) + " uses it";
+        return say(texts::Text::CliFieldEmpty, {what, std::to_string(arrangement)});
     const calc::ReadNumber read = calc::readNumber(text.toStdString());
     if (read.reading == calc::Reading::NotNumber || read.reading == calc::Reading::Ambiguous)
         return what + ": " + refusal(text.toStdString(), read.reading);
@@ -479,19 +434,18 @@ std::string fileDesign(const designfile::Contents &contents, const QString &path
 {
     design.arrangement = contents.arrangement;
     design.cracked = contents.cracked;
-    const std::string where = "cannot calculate the design " + cli::quoted(path.toStdString());
+    const std::string file = cli::quoted(path.toStdString());
     const bool cases = !contents.cases.isEmpty();
     for (int i = 0; i < design::InputCount; ++i) {
         const design::Input &input = design::Inputs[i];
         if (!design::uses(contents.arrangement, input) ||
             ((cases || ownCases) && design::isLoad(input)))
             continue;
-        const std::string why =
-            fileValue(contents.texts[std::size_t(i)], contents.arrangement,
-                      "the input " + std::string(input.key) + " (" + std::string(input.label) + ")",
-                      design.input.*input.value);
+        const std::string why = fileValue(contents.texts[std::size_t(i)], contents.arrangement,
+                                          say(texts::Text::CliField, {input.key, input.label}),
+                                          design.input.*input.value);
         if (!why.empty())
-            return where + ": " + why;
+            return say(texts::Text::CliCannotCalculate, {file, why});
     }
     if (!cases || ownCases)
         return {};
@@ -505,12 +459,12 @@ std::string fileDesign(const designfile::Contents &contents, const QString &path
                 continue;
             const std::string why =
                 fileValue(texts.loads[std::size_t(l)], contents.arrangement,
-                          "the load case " + std::to_string(k + 1) + " " +
-                              cli::quoted(texts.name.toStdString()) + ": " +
-                              std::string(input.key) + " (" + std::string(input.label) + ")",
+                          say(texts::Text::CliCaseField,
+                              {std::to_string(k + 1), cli::quoted(texts.name.toStdString()),
+                               input.key, input.label}),
                           loads.*input.value);
             if (!why.empty())
-                return where + ": " + why;
+                return say(texts::Text::CliCannotCalculate, {file, why});
         }
         loadCase.loads = {loads.NSd, loads.V1d, loads.e1, loads.e2};
         design.cases.push_back(std::move(loadCase));
@@ -524,15 +478,19 @@ std::string readCases(const QString &path, std::vector<design::LoadCase> &cases)
     QFile file;
     const bool opened = path == "-" ? file.open(stdin, QIODevice::ReadOnly)
                                     : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    const std::string name = path == "-" ? "standard input" : cli::quoted(path.toStdString());
+    const std::string name =
+        path == "-" ? say(texts::Text::CliStandardInput) : cli::quoted(path.toStdString());
     if (!opened)
-        return "--cases: cannot read " + name + ": " + file.errorString().toStdString();
+        return "--cases: " +
+               say(texts::Text::CliCannotRead, {name, file.errorString().toStdString()});
     // One byte more than a table may have tells a larger one.
     const QByteArray bytes = file.read(loadcases::MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return "--cases: cannot read " + name + ": " + file.errorString().toStdString();
+        return "--cases: " +
+               say(texts::Text::CliCannotRead, {name, file.errorString().toStdString()});
     QString error;
-    const std::optional<std::vector<design::LoadCase>> read = loadcases::fromCsv(bytes, error);
+    const std::optional<std::vector<design::LoadCase>> read =
+        loadcases::fromCsv(bytes, error, said);
     if (!read)
         return "--cases: " + name + ": " + cli::oneLine(error.toStdString());
     cases = *read;
@@ -590,9 +548,10 @@ int runSingle(const QCommandLineParser &parser, const std::optional<designfile::
     if (parser.isSet("save")) {
         // A text the file cannot keep (a line break) would make a file that does not open.
         QString why;
-        if (!designfile::decode(designfile::encode(contents), why))
+        if (!designfile::decode(designfile::encode(contents), why, said))
             return usageError("--save: " + cli::oneLine(why.toStdString()));
-        const QString failed = designfile::write(parser.value("save"), contents, runFiles(parser));
+        const QString failed =
+            designfile::write(parser.value("save"), contents, runFiles(parser), said);
         if (!failed.isEmpty()) {
             std::fprintf(stderr, "kiila-calc: %s\n", cli::oneLine(failed.toStdString()).c_str());
             return ExitWriteFailed;
@@ -614,14 +573,14 @@ std::string headerColumns(const std::vector<std::string> &fields, std::vector<in
             if (name == cli::designColumnName(i))
                 column = i;
         if (column < 0)
-            return "unknown column " + cli::quoted(trimmed(f));
+            return say(texts::Text::CliUnknownColumn, {cli::quoted(trimmed(f))});
         if (seen[column])
-            return "column " + cli::quoted(name) + " twice";
+            return say(texts::Text::CliColumnTwice, {cli::quoted(name)});
         seen[column] = true;
         columns.push_back(column);
     }
     if (!seen[0])
-        return "no column 'arrangement'";
+        return say(texts::Text::CliNoArrangementColumn);
     return {};
 }
 
@@ -631,22 +590,22 @@ std::string readDesign(const cli::CsvRecord &record, const std::vector<int> &col
 {
     const std::vector<std::string_view> &fields = record.fields;
     if (record.tooLong)
-        return "row longer than 64 KiB";
+        return say(texts::Text::CliRowTooLong);
     if (record.fieldCount != columns.size())
-        return "row has " + std::to_string(record.fieldCount) + " fields, the header " +
-               std::to_string(columns.size());
+        return say(texts::Text::CliRowFields,
+                   {std::to_string(record.fieldCount), std::to_string(columns.size())});
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const int column = columns[i];
         const std::string_view text = fields[i];
         if (column == 0) {
             const std::optional<int> n = arrangement(text);
             if (!n)
-                return "arrangement: give a number from 1 to 7, not " + cli::quoted(text);
+                return say(texts::Text::CliBadArrangement, {"arrangement", cli::quoted(text)});
             design.arrangement = *n;
         } else if (column == 1) {
             const std::optional<bool> c = cracked(text);
             if (!c)
-                return "cracked: give 0/1 or yes/no, not " + cli::quoted(text);
+                return say(texts::Text::CliBadCracked, {cli::quoted(text)});
             design.cracked = *c;
         } else {
             std::string why;
@@ -709,8 +668,8 @@ int runCsv(const QString &path, const Designs &designs, int jobs, const MakeWrit
     if (path != "-") {
         file = std::fopen(QFile::encodeName(path).constData(), "rb");
         if (!file)
-            return usageError("cannot read " + cli::quoted(path.toStdString()) + ": " +
-                              std::strerror(errno));
+            return usageError(say(texts::Text::CliCannotRead,
+                                  {cli::quoted(path.toStdString()), std::strerror(errno)}));
     }
     struct Closer
     {
@@ -727,9 +686,9 @@ int runCsv(const QString &path, const Designs &designs, int jobs, const MakeWrit
     bool tooLong = false;
     if (!reader.next(fields, tooLong) || reader.error()) {
         if (const int error = reader.error())
-            return usageError("cannot read " + cli::quoted(path.toStdString()) + ": " +
-                              std::strerror(error));
-        return usageError(cli::quoted(path.toStdString()) + ": no header row");
+            return usageError(say(texts::Text::CliCannotRead,
+                                  {cli::quoted(path.toStdString()), std::strerror(error)}));
+        return usageError(say(texts::Text::CliNoHeader, {cli::quoted(path.toStdString())}));
     }
     std::vector<int> columns;
     if (const std::string error = headerColumns(fields, columns); !error.empty())
@@ -765,8 +724,8 @@ int runCsv(const QString &path, const Designs &designs, int jobs, const MakeWrit
     const std::size_t rowsPerChunk = ::isatty(::fileno(file)) ? 1 : 512;
     const bool anyFailed = cli::runChunks(reader.splitter(), chunkJobs, rowsPerChunk, writeText);
     if (const int error = reader.error())
-        return usageError("cannot read " + cli::quoted(path.toStdString()) + ": " +
-                          std::strerror(error));
+        return usageError(say(texts::Text::CliCannotRead,
+                              {cli::quoted(path.toStdString()), std::strerror(error)}));
     return anyFailed ? ExitRowFailed : 0;
 }
 
@@ -780,7 +739,7 @@ int finishReport(cli::Report *report, int status)
     return ExitWriteFailed;
 }
 
-int run(const QCoreApplication &app, bool inputClosed)
+int run(const QCoreApplication &app, bool inputClosed, bool outputClosed)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -801,11 +760,28 @@ int run(const QCoreApplication &app, bool inputClosed)
     parser.addOption({{"h", "help"}, ""});
     parser.addOption({"version", ""});
 
-    // Qt's message holds the option as given: one line only when its breaks are escaped.
-    if (!parser.parse(app.arguments()))
+    // The parser reads every argument it can also when one is wrong: a --lang it read gives
+    // the language of every message, that of a wrong option too.
+    const bool parsed = parser.parse(app.arguments());
+    said = cli::wordsOf(parser);
+    if (outputClosed)
+        writeFailed(say(texts::Text::CliOutputClosed).c_str());
+    if (!parsed) {
+        // Qt words the wrong option itself, in the language its translations were loaded for
+        // when it parsed.
+        QTranslator qtTexts;
+        if (said != texts::Language::English &&
+            qtTexts.load(QLocale(QString::fromLatin1(
+                             lang::rowOfTag(parser.value("lang").toStdString())->locale)),
+                         QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(&qtTexts))
+            parser.parse(app.arguments());
+        // Qt's message holds the option as given: one line only when its breaks are escaped.
         return usageError(cli::oneLine(parser.errorText().toStdString()));
+    }
     if (parser.isSet("help")) {
-        write(std::string_view(Usage, sizeof Usage - 2)); // the last line end is write's
+        write(say(texts::Text::CliHelp));
         return 0;
     }
     if (parser.isSet("version")) {
@@ -813,22 +789,20 @@ int run(const QCoreApplication &app, bool inputClosed)
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError("unexpected argument " +
-                          cli::quoted(parser.positionalArguments().first().toStdString()));
+        return usageError(say(texts::Text::CliUnexpectedArgument,
+                              {cli::quoted(parser.positionalArguments().first().toStdString())}));
 
     for (const char *option : {"csv", "design", "cases", "save", "report"})
         if (parser.isSet(option) && !nameAsGiven(parser.value(option)))
-            return usageError("--" + std::string(option) +
-                              ": the file name is not valid UTF-8; give the file a UTF-8 name");
+            return usageError(say(texts::Text::CliNameNotUtf8, {option}));
 
     const bool fromFile = parser.isSet("design");
     if (fromFile) {
         if (parser.isSet("csv"))
-            return usageError("give --design FILE or --csv FILE, not both");
+            return usageError(say(texts::Text::CliDesignOrCsv));
         for (const QString &option : parser.optionNames())
             if (option == "arrangement" || option == "cracked" || isInputOption(option))
-                return usageError("--" + option.toStdString() +
-                                  " goes with a design given by options, not with --design");
+                return usageError(say(texts::Text::CliNotWithDesign, {option.toStdString()}));
     }
     if (parser.isSet("cases") && !parser.isSet("csv")) {
         for (const design::Input &input : design::Inputs) {
@@ -837,37 +811,35 @@ int run(const QCoreApplication &app, bool inputClosed)
                 input.value == &calc::DesignInput::NSd || input.value == &calc::DesignInput::V1d ||
                 input.value == &calc::DesignInput::e1 || input.value == &calc::DesignInput::e2;
             if (load && parser.isSet(name))
-                return usageError("--" + name.toStdString() +
-                                  " goes with a design of one load case, not with --cases");
+                return usageError(say(texts::Text::CliNotWithCases, {name.toStdString()}));
         }
         if (parser.value("cases") == "-" && inputClosed)
-            return usageError("cannot read standard input: it is closed");
+            return usageError(say(texts::Text::CliInputClosed));
     }
     if (parser.isSet("project") && !parser.isSet("report") && !parser.isSet("save"))
-        return usageError("--project goes with --report or --save");
+        return usageError(say(texts::Text::CliProjectAlone));
 
     const std::optional<calc::Texts> texts = textsFor(parser.value("lang"));
     if (!texts)
-        return usageError("--lang: give " + langChoices() + ", not " +
-                          cli::quoted(parser.value("lang").toStdString()));
+        return usageError(say(texts::Text::CliBadLang,
+                              {langChoices(), cli::quoted(parser.value("lang").toStdString())}));
     std::optional<designfile::Contents> file;
     if (fromFile) {
         QString error;
-        file = designfile::read(parser.value("design"), error);
+        file = designfile::read(parser.value("design"), error, said);
         if (!file)
             return usageError(cli::oneLine(error.toStdString()));
     }
     if (parser.isSet("save") && !parser.isSet("csv")) {
         const QString path = parser.value("save");
         if (path.isEmpty())
-            return usageError("--save: give the name of the design file");
-        const QString refused = outfile::refusal(path, runFiles(parser));
+            return usageError(say(texts::Text::CliSaveNoName));
+        const QString refused = outfile::refusal(path, runFiles(parser), said);
         if (!refused.isEmpty())
             return usageError("--save: " + cli::quoted(path.toStdString()) + " " +
                               refused.toStdString());
         if (parser.isSet("report") && sameFile(path, parser.value("report")))
-            return usageError("--save and --report name the same file " +
-                              cli::quoted(path.toStdString()));
+            return usageError(say(texts::Text::CliSameFile, {cli::quoted(path.toStdString())}));
     }
     const QString project = parser.isSet("project") ? parser.value("project")
                             : file                  ? file->project
@@ -890,9 +862,7 @@ int run(const QCoreApplication &app, bool inputClosed)
     };
     // The words kiila-calc adds in the language's (English for none, as for a language without
     // words of its own).
-    const lang::LanguageRow *languageRow = lang::rowOfTag(parser.value("lang").toStdString());
-    const texts::Language words =
-        languageRow ? texts::of(languageRow->language) : texts::Language::English;
+    const texts::Language words = said;
     const MakeWriter makeWriter = [&](cli::Lines lines) {
         std::unique_ptr<cli::Writer> writer = cli::chooseWriter(
             isSet, csv ? cli::Source::CsvFile : cli::Source::Options, std::move(lines));
@@ -919,31 +889,29 @@ int run(const QCoreApplication &app, bool inputClosed)
 
     if (csv) {
         if (details && !parser.isSet("json") && !parser.isSet("report"))
-            return usageError(
-                "--details goes with --json or --report for a CSV file, not with CSV output");
+            return usageError(say(texts::Text::CliDetailsCsv));
         const std::vector<std::string_view> formats = cli::formatOptions();
         for (const QString &option : parser.optionNames())
             if (option != "csv" && option != "lang" && option != "jobs" && option != "details" &&
                 !cli::isReportOption(option) &&
                 std::find(formats.begin(), formats.end(), option.toStdString()) == formats.end())
-                return usageError("--" + option.toStdString() +
-                                  " goes with a single design, not with --csv");
+                return usageError(say(texts::Text::CliNotWithCsv, {option.toStdString()}));
         if (parser.value("csv") == "-" && inputClosed)
-            return usageError("cannot read standard input: it is closed");
+            return usageError(say(texts::Text::CliInputClosed));
         const std::optional<int> jobs = jobCount(parser.value("jobs"));
         if (!jobs)
-            return usageError("--jobs: give a number from 1 to " + std::to_string(MaxJobs) +
-                              ", not " + cli::quoted(parser.value("jobs").toStdString()));
+            return usageError(
+                say(texts::Text::CliBadJobs,
+                    {std::to_string(MaxJobs), cli::quoted(parser.value("jobs").toStdString())}));
         // The report's pages are made one at a time, in the order of the rows.
         if (report && *jobs > 1)
-            return usageError("--jobs goes with --csv without --report");
+            return usageError(say(texts::Text::CliJobsReport));
         return finishReport(report.get(), runCsv(parser.value("csv"), designs, *jobs, makeWriter));
     }
     if (parser.isSet("jobs"))
-        return usageError("--jobs goes with --csv");
+        return usageError(say(texts::Text::CliJobsAlone));
     if (!fromFile && !parser.isSet("arrangement"))
-        return usageError(
-            "give --arrangement N (1 to 7), --design FILE or --csv FILE; --help tells more");
+        return usageError(say(texts::Text::CliNothingToDo));
     return finishReport(report.get(), runSingle(parser, file, project, designs));
 }
 
@@ -952,13 +920,11 @@ int run(const QCoreApplication &app, bool inputClosed)
 int main(int argc, char *argv[])
 {
     const int closed = reserveStandardDescriptors();
-    if (closed & 2)
-        writeFailed("standard output is closed");
     endQuietlyOnClosedPipe();
 
     givenArguments.assign(argv + 1, argv + argc);
     const std::unique_ptr<QCoreApplication> app = cli::application(argc, argv);
-    const int status = run(*app, closed & 1);
+    const int status = run(*app, closed & 1, closed & 2);
     finishOutput();
     return status;
 }

@@ -35,9 +35,12 @@ namespace {
 class PdfReport : public Report, public QObject
 {
 public:
-    // details: each report page followed by the details page of its calculation.
-    PdfReport(const QString &path, const QString &lang, const QString &project, bool details)
-        : m_file(path), m_project(project), m_details(details), m_page(forms::FrmPRINT)
+    // details: each report page followed by the details page of its calculation; `said`: the
+    // language of the messages.
+    PdfReport(const QString &path, const QString &lang, const QString &project, bool details,
+              texts::Language said)
+        : m_file(path, {}, said), m_project(project), m_details(details), m_said(said),
+          m_page(forms::FrmPRINT)
     {
         // The page is shown on a screen nobody sees: painting it there for every page would
         // cost more than the page itself. It is painted into the file.
@@ -59,14 +62,11 @@ public:
     {
         // First: without the font no text is measured as it will be drawn.
         if (const QString family = missingFont(); !family.isEmpty())
-            return "--report: the font " + cli::quoted(family.toStdString()) +
-                   ", which the report is written in, is not installed";
+            return say(texts::Text::CliNoFont, {cli::quoted(family.toStdString())});
         if (!designfile::isOneLine(m_project))
-            return "--project: the name is more than one line, or holds a control character";
+            return say(texts::Text::CliProjectNotOneLine);
         if (!m_page.control(reportCtl::LblKomm)->fits(m_project))
-            return fromFile ? "--design: the file's project name does not fit the project line "
-                              "of the report; give another with --project"
-                            : "--project: the name does not fit the project line of the report";
+            return say(fromFile ? texts::Text::CliFileProjectLong : texts::Text::CliProjectLong);
         if (!m_file.start())
             return failed(m_file.failure());
         return {};
@@ -83,8 +83,7 @@ public:
             return true;
         const bool ended = m_painter.end();
         if (!ended || !m_file.finish()) {
-            m_error =
-                failed(ended ? m_file.failure() : QStringLiteral("the PDF was not completed"));
+            m_error = failed(ended ? m_file.failure() : QString::fromUtf8(incomplete()));
             return false;
         }
         return true;
@@ -132,9 +131,16 @@ private:
 
     std::string failed(const QString &reason) const
     {
-        return "cannot write " + cli::quoted(m_file.path().toStdString()) + ": " +
-               reason.toStdString();
+        return say(texts::Text::CliCannotWrite,
+                   {cli::quoted(m_file.path().toStdString()), reason.toStdString()});
     }
+
+    std::string say(texts::Text key, std::initializer_list<std::string_view> args = {}) const
+    {
+        return texts::fill(texts::text(m_said, key), args);
+    }
+
+    const char *incomplete() const { return texts::text(m_said, texts::Text::CliPdfIncomplete); }
 
     // The family the windows draw their texts in, when the font database does not have it:
     // every character would be a box (with no font at all) or drawn in another font, wider
@@ -155,6 +161,7 @@ private:
     bool m_details;
     std::string m_error;
     lang::Language m_language = lang::Language::English;
+    texts::Language m_said;
     print::ReportCaptions m_captions;
     std::optional<int> m_labelCharset;
     forms::Form m_page;
@@ -185,7 +192,7 @@ void PdfReport::addPage(const design::Design &design, const calc::Result &result
     print::fillReportPage(m_page, data);
 
     if (!newPage(m_page.windowTitle())) {
-        m_error = failed(QStringLiteral("the PDF was not completed"));
+        m_error = failed(QString::fromUtf8(incomplete()));
         return;
     }
     forms::paintWindow(m_page, m_painter);
@@ -193,7 +200,7 @@ void PdfReport::addPage(const design::Design &design, const calc::Result &result
         const print::DetailsSource details = print::detailsSource(data);
         for (int page = 0; page < print::detailsPageCount(details); ++page) {
             if (!newPage(m_page.windowTitle())) {
-                m_error = failed(QStringLiteral("the PDF was not completed"));
+                m_error = failed(QString::fromUtf8(incomplete()));
                 return;
             }
             print::paintDetailsPage(m_painter, details, page);
@@ -231,11 +238,11 @@ Q_DECL_EXPORT cli::Report *kiila_report_start(const QCommandLineParser &parser,
 {
     const QString path = parser.value("report");
     if (path.isEmpty()) {
-        usageError = "--report: give the name of the PDF file";
+        usageError = texts::text(cli::wordsOf(parser), texts::Text::CliReportNoName);
         return nullptr;
     }
     auto report = std::make_unique<cli::PdfReport>(path, parser.value("lang"), project,
-                                                   parser.isSet("details"));
+                                                   parser.isSet("details"), cli::wordsOf(parser));
     usageError = report->check(!parser.isSet("project") && parser.isSet("design"));
     return usageError.empty() ? report.release() : nullptr;
 }

@@ -13,7 +13,9 @@
 
 #include "calc/calc.h"
 #include "design/design.h"
+#include "lang/languagetable.h"
 #include "outfile/outfile.h"
+#include "texts/texts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,6 +28,14 @@ namespace cli {
 // The application object: with --report among the arguments the module's QApplication on the
 // offscreen platform (windows are painted, no display is needed), else a plain QCoreApplication.
 std::unique_ptr<QCoreApplication> application(int &argc, char **argv);
+
+// The language of kiila-calc's own words, messages among them: that of --lang, English for
+// none and before --lang could be read.
+inline texts::Language wordsOf(const QCommandLineParser &parser)
+{
+    const lang::LanguageRow *row = lang::rowOfTag(parser.value("lang").toStdString());
+    return row ? texts::of(row->language) : texts::Language::English;
+}
 
 // --report FILE.pdf and --project NAME (which goes with --report or --save).
 void addReportOptions(QCommandLineParser &parser);

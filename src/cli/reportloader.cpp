@@ -69,16 +69,19 @@ std::unique_ptr<Report> Report::start(const QCommandLineParser &parser, const QS
     if (!parser.isSet("report"))
         return nullptr;
     const QString path = parser.value("report");
-    if (const QString refused = outfile::refusal(path, runFiles); !refused.isEmpty()) {
+    if (const QString refused = outfile::refusal(path, runFiles, wordsOf(parser));
+        !refused.isEmpty()) {
         usageError = "--report: " + cli::quoted(path.toStdString()) + " " + refused.toStdString();
         return nullptr;
     }
     const auto start =
         module ? reinterpret_cast<StartReport>(dlsym(module, "kiila_report_start")) : nullptr;
     if (!start) {
-        usageError =
-            "--report: cannot load the report module: " +
-            (moduleError.empty() ? std::string("--report not given as such") : moduleError);
+        // A module that was not loaded because --report was not given as such is no reason
+        // for the user: it does not happen through the command line.
+        usageError = texts::fill(
+            texts::text(wordsOf(parser), texts::Text::CliReportModule),
+            {moduleError.empty() ? std::string("--report not given as such") : moduleError});
         return nullptr;
     }
     return std::unique_ptr<Report>(start(parser, project, usageError));

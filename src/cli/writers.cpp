@@ -322,7 +322,8 @@ public:
     }
     void error(const FailedRow &row) override
     {
-        line("row " + std::to_string(row.row) + ": " + std::string(row.error));
+        line(texts::fill(texts::text(language(), texts::Text::CliRow),
+                         {std::to_string(row.row), row.error}));
     }
 };
 

@@ -335,7 +335,7 @@ QString write(const QString &path, const Contents &contents, const QList<outfile
             .arg(path, unreadable.isEmpty() ? t(Text::FileNotReadBack) : unreadable);
     if (bytes.size() > MaxSize)
         return t(Text::FileWouldBeTooLarge).arg(path);
-    outfile::OutputFile file(path, inputs);
+    outfile::OutputFile file(path, inputs, language);
     if (file.start()) {
         if (file.device()->write(bytes) == bytes.size() && file.finish())
             return {};

@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "designfile/designfile.h"
+#include "texts/texts.h"
 
 #include <QStringDecoder>
 
@@ -11,6 +12,14 @@ namespace loadcases {
 namespace {
 
 constexpr int ColumnCount = int(std::size(Columns));
+
+using texts::Language;
+using texts::Text;
+
+QString say(Language language, Text key)
+{
+    return QString::fromUtf8(texts::text(language, key));
+}
 
 // One row of a table: its cells and its number, the first row of the text being 1.
 struct Record
@@ -30,7 +39,8 @@ bool isBlank(const Record &record)
 // The rows of a text, cells split at `separator`. A cell that begins with a quote runs to the
 // closing quote, a doubled quote standing for one, and may hold separators and line breaks. A
 // row ends at CR, LF or CR LF.
-std::optional<std::vector<Record>> split(QStringView text, QChar separator, QString &error)
+std::optional<std::vector<Record>> split(QStringView text, QChar separator, QString &error,
+                                         Language language)
 {
     std::vector<Record> records;
     Record record{1, {QString()}};
@@ -47,7 +57,9 @@ std::optional<std::vector<Record>> split(QStringView text, QChar separator, QStr
             ++i;
             for (;;) {
                 if (i == n) {
-                    error = QStringLiteral("row %1: a quote is not closed").arg(record.row);
+                    error = say(language, Text::TableRow)
+                                .arg(record.row)
+                                .arg(say(language, Text::TableQuoteOpen));
                     return std::nullopt;
                 }
                 if (text[i] == u'"') {
@@ -103,8 +115,13 @@ QString quoted(const QString &text)
 }
 
 // A header's column names in the order of Columns; what is wrong with it in `error`.
-std::optional<std::vector<int>> headerColumns(const Record &header, QString &error)
+std::optional<std::vector<int>> headerColumns(const Record &header, QString &error,
+                                              Language language)
 {
+    const auto refuse = [&](const QString &why) {
+        error = say(language, Text::TableRow).arg(header.row).arg(why);
+        return std::nullopt;
+    };
     std::vector<int> columns;
     bool seen[ColumnCount] = {};
     for (const QString &cell : header.cells) {
@@ -113,17 +130,10 @@ std::optional<std::vector<int>> headerColumns(const Record &header, QString &err
         for (int i = 0; i < ColumnCount; ++i)
             if (name == QLatin1String(Columns[i]))
                 column = i;
-        if (column < 0) {
-            error = QStringLiteral("row %1: unknown column %2; the columns are name, nsd, v1d, "
-                                   "e1 and e2")
-                        .arg(header.row)
-                        .arg(quoted(cell.trimmed()));
-            return std::nullopt;
-        }
-        if (seen[column]) {
-            error = QStringLiteral("row %1: column %2 twice").arg(header.row).arg(quoted(name));
-            return std::nullopt;
-        }
+        if (column < 0)
+            return refuse(say(language, Text::TableUnknownColumn).arg(quoted(cell.trimmed())));
+        if (seen[column])
+            return refuse(say(language, Text::TableColumnTwice).arg(quoted(name)));
         seen[column] = true;
         columns.push_back(column);
     }
@@ -145,7 +155,7 @@ bool looksLikeHeader(const Record &record)
 }
 
 // A load's cell: empty is 0.
-std::optional<double> load(const QString &cell, QString &why)
+std::optional<double> load(const QString &cell, QString &why, Language language)
 {
     const std::string text = cell.toStdString();
     const calc::ReadNumber read = calc::readNumber(text);
@@ -155,13 +165,12 @@ std::optional<double> load(const QString &cell, QString &why)
     case calc::Reading::Blank:
         return 0.0;
     case calc::Reading::NotNumber:
-        why = QStringLiteral("not a number: %1").arg(quoted(cell.trimmed()));
+        why = say(language, Text::TableNotNumber).arg(quoted(cell.trimmed()));
         return std::nullopt;
     case calc::Reading::Ambiguous: {
         const calc::AmbiguousReadings r = calc::ambiguousReadings(text);
         why =
-            QStringLiteral("%1 can be read as %2 or as %3: write %4 if the comma separates "
-                           "thousands, or %5 if it separates decimals")
+            say(language, Text::TableAmbiguous)
                 .arg(quoted(cell.trimmed()), QString::fromStdString(calc::writtenForm(r.thousands)),
                      QString::fromStdString(calc::writtenForm(r.decimals)),
                      QString::fromStdString(r.thousandsText), QString::fromStdString(r.pointText));
@@ -172,24 +181,24 @@ std::optional<double> load(const QString &cell, QString &why)
 }
 
 // The cases of the rows after the header, each row's cells in `columns`.
-std::optional<std::vector<design::LoadCase>>
-readRows(std::span<const Record> rows, const std::vector<int> &columns, QString &error)
+std::optional<std::vector<design::LoadCase>> readRows(std::span<const Record> rows,
+                                                      const std::vector<int> &columns,
+                                                      QString &error, Language language)
 {
     std::vector<design::LoadCase> cases;
     for (const Record &record : rows) {
         if (isBlank(record))
             continue;
         const auto refuse = [&](const QString &why) {
-            error = QStringLiteral("row %1: %2").arg(record.row).arg(why);
+            error = say(language, Text::TableRow).arg(record.row).arg(why);
             return std::nullopt;
         };
         for (qsizetype i = qsizetype(columns.size()); i < record.cells.size(); ++i)
             if (!record.cells[i].trimmed().isEmpty())
-                return refuse(QStringLiteral("%1 cells, the table has %2 columns")
-                                  .arg(record.cells.size())
-                                  .arg(columns.size()));
+                return refuse(
+                    say(language, Text::TableCells).arg(record.cells.size()).arg(columns.size()));
         if (int(cases.size()) == MaxCases)
-            return refuse(QStringLiteral("more than %1 cases").arg(MaxCases));
+            return refuse(say(language, Text::TableTooMany).arg(MaxCases));
         design::LoadCase c;
         double calc::CaseLoads::*const members[] = {nullptr, &calc::CaseLoads::NSd,
                                                     &calc::CaseLoads::V1d, &calc::CaseLoads::e1,
@@ -201,14 +210,13 @@ readRows(std::span<const Record> rows, const std::vector<int> &columns, QString 
                 const QString name = cell.trimmed();
                 if (!isCaseName(name))
                     return refuse(name.size() > MaxNameLength
-                                      ? QStringLiteral("the name is longer than %1 characters")
-                                            .arg(MaxNameLength)
-                                      : QStringLiteral("the name is not one line of text"));
+                                      ? say(language, Text::TableNameLong).arg(MaxNameLength)
+                                      : say(language, Text::TableNameLines));
                 c.name = name.toStdString();
                 continue;
             }
             QString why;
-            const std::optional<double> v = load(cell, why);
+            const std::optional<double> v = load(cell, why, language);
             if (!v)
                 return refuse(QLatin1String(Columns[column]) + QStringLiteral(": ") + why);
             c.loads.*members[column] = *v;
@@ -216,7 +224,7 @@ readRows(std::span<const Record> rows, const std::vector<int> &columns, QString 
         cases.push_back(std::move(c));
     }
     if (cases.empty()) {
-        error = QStringLiteral("no cases");
+        error = say(language, Text::TableNoCases);
         return std::nullopt;
     }
     return cases;
@@ -262,47 +270,51 @@ bool isCaseName(const QString &name)
     return name.size() <= MaxNameLength && designfile::isOneLine(name);
 }
 
-std::optional<std::vector<design::LoadCase>> fromCsv(const QByteArray &bytes, QString &error)
+std::optional<std::vector<design::LoadCase>> fromCsv(const QByteArray &bytes, QString &error,
+                                                     texts::Language language)
 {
     if (bytes.size() > MaxFileSize) {
-        error = QStringLiteral("larger than %1 KiB").arg(MaxFileSize / 1024);
+        error = say(language, Text::TableTooLarge).arg(MaxFileSize / 1024);
         return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        error = QStringLiteral("not UTF-8 text");
+        error = say(language, Text::TableNotUtf8);
         return std::nullopt;
     }
-    const std::optional<std::vector<Record>> records = split(text, u',', error);
+    const std::optional<std::vector<Record>> records = split(text, u',', error, language);
     if (!records)
         return std::nullopt;
     const std::size_t header = firstNonBlank(*records);
     if (header == records->size()) {
-        error = QStringLiteral("no header row");
+        error = say(language, Text::TableNoHeader);
         return std::nullopt;
     }
-    const std::optional<std::vector<int>> columns = headerColumns((*records)[header], error);
+    const std::optional<std::vector<int>> columns =
+        headerColumns((*records)[header], error, language);
     if (!columns)
         return std::nullopt;
-    return readRows(std::span(*records).subspan(header + 1), *columns, error);
+    return readRows(std::span(*records).subspan(header + 1), *columns, error, language);
 }
 
-std::optional<std::vector<design::LoadCase>> fromCells(const QString &text, QString &error)
+std::optional<std::vector<design::LoadCase>> fromCells(const QString &text, QString &error,
+                                                       texts::Language language)
 {
-    const std::optional<std::vector<Record>> records = split(text, u'\t', error);
+    const std::optional<std::vector<Record>> records = split(text, u'\t', error, language);
     if (!records)
         return std::nullopt;
     std::size_t first = firstNonBlank(*records);
     std::vector<int> columns{0, 1, 2, 3, 4};
     if (first < records->size() && looksLikeHeader((*records)[first])) {
-        const std::optional<std::vector<int>> named = headerColumns((*records)[first], error);
+        const std::optional<std::vector<int>> named =
+            headerColumns((*records)[first], error, language);
         if (!named)
             return std::nullopt;
         columns = *named;
         ++first;
     }
-    return readRows(std::span(*records).subspan(first), columns, error);
+    return readRows(std::span(*records).subspan(first), columns, error, language);
 }
 
 QByteArray toCsv(std::span<const design::LoadCase> cases)

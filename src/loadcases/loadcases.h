@@ -16,6 +16,7 @@
 
 #include "design/design.h"
 #include "designfile/designfile.h"
+#include "texts/texts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,11 +41,13 @@ inline constexpr const char *Columns[] = {"name", "nsd", "v1d", "e1", "e2"};
 bool isCaseName(const QString &name);
 
 // The cases of a CSV table's bytes (UTF-8, a byte-order mark allowed); nothing, with what is
-// wrong in `error`.
-std::optional<std::vector<design::LoadCase>> fromCsv(const QByteArray &bytes, QString &error);
+// wrong in `error`, worded in `language`.
+std::optional<std::vector<design::LoadCase>> fromCsv(const QByteArray &bytes, QString &error,
+                                                     texts::Language language);
 
 // The cases of a block of spreadsheet cells (tab-separated, as the clipboard holds them).
-std::optional<std::vector<design::LoadCase>> fromCells(const QString &text, QString &error);
+std::optional<std::vector<design::LoadCase>> fromCells(const QString &text, QString &error,
+                                                       texts::Language language);
 
 // The cases as a CSV table with its header, lines ended by CR LF: each number in the shortest
 // form that reads back as itself.

@@ -19,15 +19,17 @@ std::optional<Input> fromStatus(int result, const struct stat &status, const QSt
 
 } // namespace
 
-QString notRegular(mode_t mode)
+QString notRegular(mode_t mode, texts::Language language)
 {
-    const char *what = S_ISDIR(mode)    ? "a folder"
-                       : S_ISFIFO(mode) ? "a named pipe"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "a special file";
-    return QStringLiteral("is %1, not a regular file").arg(QLatin1String(what));
+    using texts::Text;
+    const Text what = S_ISDIR(mode)    ? Text::OutFolder
+                      : S_ISFIFO(mode) ? Text::OutPipe
+                      : S_ISCHR(mode)  ? Text::OutCharacterDevice
+                      : S_ISBLK(mode)  ? Text::OutBlockDevice
+                      : S_ISSOCK(mode) ? Text::OutSocket
+                                       : Text::OutSpecialFile;
+    return QString::fromUtf8(texts::text(language, Text::OutNotRegular))
+        .arg(QString::fromUtf8(texts::text(language, what)));
 }
 
 std::optional<Input> input(const QString &path, const QString &name)
@@ -42,25 +44,29 @@ std::optional<Input> input(int descriptor, const QString &name)
     return fromStatus(::fstat(descriptor, &status), status, name);
 }
 
-QString refusal(const QString &path, const QList<Input> &inputs)
+QString refusal(const QString &path, const QList<Input> &inputs, texts::Language language)
 {
+    const auto say = [language](texts::Text key) {
+        return QString::fromUtf8(texts::text(language, key));
+    };
     struct stat status;
     // Nothing there (or nothing that can be looked at): the open tells whether it can be made.
     // Links that lead round in a loop are something: the writer would replace the first of them.
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ELOOP ? QStringLiteral("is a loop of symbolic links") : QString();
+        return errno == ELOOP ? say(texts::Text::OutLinkLoop) : QString();
     for (const Input &in : inputs)
         if (in.device == status.st_dev && in.inode == status.st_ino)
-            return QStringLiteral("is the same file as ") + in.name;
+            return say(texts::Text::OutSameFile).arg(in.name);
     // Renamed over, a pipe's reader or a device would get nothing and lose its node.
     if (!S_ISREG(status.st_mode))
-        return notRegular(status.st_mode);
+        return notRegular(status.st_mode, language);
     return {};
 }
 
-OutputFile::OutputFile(const QString &path, QList<Input> inputs)
+OutputFile::OutputFile(const QString &path, QList<Input> inputs, texts::Language language)
     : m_file(path), m_inputs(std::move(inputs))
 {
+    m_file.language = language;
     // Writing straight into the target when no file can be made beside it would leave it
     // half written on a failure.
     m_file.setDirectWriteFallback(false);
@@ -68,8 +74,9 @@ OutputFile::OutputFile(const QString &path, QList<Input> inputs)
 
 bool OutputFile::start()
 {
-    if (const QString refused = refusal(m_file.fileName(), m_inputs); !refused.isEmpty()) {
-        m_file.failure = QStringLiteral("it ") + refused;
+    if (const QString refused = refusal(m_file.fileName(), m_inputs, m_file.language);
+        !refused.isEmpty()) {
+        m_file.failure = m_file.say(texts::Text::OutIt).arg(refused);
         return false;
     }
     if (!m_file.open(QIODevice::WriteOnly)) {
@@ -115,7 +122,7 @@ qint64 OutputFile::File::writeData(const char *data, qint64 size)
         errno = 0;
         const qint64 n = QSaveFile::writeData(data + done, size - done);
         if (n <= 0) {
-            fail(reason(QStringLiteral("the write did not complete")));
+            fail(reason(say(texts::Text::OutWriteIncomplete)));
             return -1;
         }
         done += n;
@@ -128,7 +135,7 @@ bool OutputFile::finish()
 {
     if (!m_file.isOpen()) {
         if (m_file.failure.isEmpty())
-            m_file.failure = QStringLiteral("the file was not started");
+            m_file.failure = m_file.say(texts::Text::OutNotStarted);
         return false;
     }
     if (m_file.failure.isEmpty()) {
@@ -136,15 +143,14 @@ bool OutputFile::finish()
         if (!m_file.flush())
             m_file.fail(m_file.reason(m_file.errorString()));
         else if (m_file.size() != m_file.written)
-            m_file.fail(QStringLiteral("%1 of %2 bytes reached the file")
-                            .arg(m_file.size())
-                            .arg(m_file.written));
+            m_file.fail(m_file.say(texts::Text::OutShort).arg(m_file.size()).arg(m_file.written));
         // commit() syncs too, but does not look at the outcome.
         else if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS)
             m_file.fail(QString::fromLocal8Bit(std::strerror(errno)));
         // What is there now is what is replaced: the rule once more.
-        else if (const QString refused = refusal(m_file.fileName(), m_inputs); !refused.isEmpty())
-            m_file.fail(QStringLiteral("it ") + refused);
+        else if (const QString refused = refusal(m_file.fileName(), m_inputs, m_file.language);
+                 !refused.isEmpty())
+            m_file.fail(m_file.say(texts::Text::OutIt).arg(refused));
     }
     if (!m_file.failure.isEmpty()) {
         m_file.commit(); // removes the new file

@@ -21,6 +21,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include "texts/texts.h"
+
 #include <optional>
 #include <sys/types.h>
 
@@ -39,19 +41,22 @@ std::optional<Input> input(const QString &path, const QString &name);
 std::optional<Input> input(int descriptor, const QString &name);
 
 // "is a named pipe, not a regular file": the kind of file of `mode`, which is not a regular one.
-QString notRegular(mode_t mode);
+// The refusals and failures are worded in `language`; the system's reasons as it gives them.
+QString notRegular(mode_t mode, texts::Language language = texts::Language::English);
 
 // Why nothing may be written at `path`: the end of a sentence that begins with the path ("is a
 // folder, not a regular file"), one line. Empty when a file may be written there (also when
 // nothing is there yet: whether the folder takes it shows when the file is opened).
-QString refusal(const QString &path, const QList<Input> &inputs = {});
+QString refusal(const QString &path, const QList<Input> &inputs = {},
+                texts::Language language = texts::Language::English);
 
 // A file that appears under its name complete, or not at all. start(), then write into
 // device(), then finish(); destroyed without finish(), it leaves no trace.
 class OutputFile
 {
 public:
-    explicit OutputFile(const QString &path, QList<Input> inputs = {});
+    explicit OutputFile(const QString &path, QList<Input> inputs = {},
+                        texts::Language language = texts::Language::English);
 
     // The rule, then the new file beside the target; false with failure() set.
     bool start();
@@ -70,6 +75,9 @@ private:
         using QSaveFile::QSaveFile;
         QString failure;
         qint64 written = 0;
+        texts::Language language = texts::Language::English;
+
+        QString say(texts::Text key) const { return QString::fromUtf8(texts::text(language, key)); }
 
         void fail(const QString &why);
         // Why the write or flush just done failed (errno cleared before it); `otherwise` when

@@ -113,8 +113,25 @@ extern constexpr Entry EnglishTable[] = {
     {CasesNotImported, "The load cases of %1 were not imported: %2."},
     {CasesNotExported, "Nothing was exported: case %1: %2 \"%3\" is not a number."},
     {CasesTooMany, "A design holds at most %1 load cases."},
+    {CasesFileTooLarge, "it is larger than 1 MiB"},
+    {CasesLanguageFile, "the language file '%1'"},
     {CasesPasses, "passes"},
     {CasesGoverns, "(governs)"},
+    {TableRow, "row %1: %2"},
+    {TableQuoteOpen, "a quote is not closed"},
+    {TableUnknownColumn, "unknown column %1; the columns are name, nsd, v1d, e1 and e2"},
+    {TableColumnTwice, "column %1 twice"},
+    {TableNotNumber, "not a number: %1"},
+    {TableAmbiguous, "%1 can be read as %2 or as %3: write %4 if the comma separates thousands, "
+                     "or %5 if it separates decimals"},
+    {TableCells, "%1 cells, the table has %2 columns"},
+    {TableTooMany, "more than %1 cases"},
+    {TableNameLong, "the name is longer than %1 characters"},
+    {TableNameLines, "the name is not one line of text"},
+    {TableNoCases, "no cases"},
+    {TableTooLarge, "larger than %1 KiB"},
+    {TableNotUtf8, "not UTF-8 text"},
+    {TableNoHeader, "no header row"},
     {PrintNoPrinter, "No printer is set up."},
     {PrintNotSpooled, "The page could not be prepared for the printer."},
     {PrintRefused, "The printer refused the page."},
@@ -185,6 +202,130 @@ extern constexpr Entry EnglishTable[] = {
     {SummaryLoadCase, "load case"},
     {SummaryGoverningRow, "governing case"},
     {SummaryGoverningLine, "governing case: %1 (%2 of %3)"},
+    {CliHelp,
+     "Usage: kiila-calc --arrangement N [--cracked] [--c1 X] [--c2 X] [--s1 X] [--s2 X]\n"
+     "                  [--nsd X] [--v1d X] [--e1 X] [--e2 X] [--lang eng|fin|rus|none] [--json]\n"
+     "                  [--details]\n"
+     "       kiila-calc --design FILE.kiila [--lang eng|fin|rus|none] [--json] [--details]\n"
+     "       kiila-calc --csv FILE|- [--lang eng|fin|rus|none] [--json] [--details] [--jobs N]\n"
+     "       any form with [--report FILE.pdf], the first two with [--cases FILE|-] and\n"
+     "       [--save FILE.kiila], either of these with [--project NAME]\n"
+     "\n"
+     "Tries the wedge anchor sizes M8 to M16 for one fastening and names the smallest that\n"
+     "carries the loads, as the program's calculate command does.\n"
+     "\n"
+     "  --arrangement N  anchor arrangement 1 to 7 (TAPAUS 1 to TAPAUS 7)\n"
+     "  --cracked        cracked concrete (default: non-cracked)\n"
+     "  --c1, --c2       edge distances (mm)\n"
+     "  --s1, --s2       anchor spacings (mm)\n"
+     "  --nsd, --v1d     design tension and shear (kN)\n"
+     "  --e1, --e2       eccentricities of the tension and the shear (mm)\n"
+     "                   (an omitted value is 0; a point or a comma separates the\n"
+     "                   decimals; 1,000 is refused: write 1000 for a thousand, 1.000 or\n"
+     "                   1,0 for one)\n"
+     "  --lang L         texts from the language file beside the program: eng (default), fin,\n"
+     "                   rus, or none for the built-in Finnish texts; the words of kiila-calc\n"
+     "                   itself (the summary, the working, its messages and this help) in\n"
+     "                   Finnish for fin, else in English\n"
+     "  --json           one JSON object per design\n"
+     "  --details        also the working values of every size tried: with the summary each\n"
+     "                   check's formula in words and numbers, its load, capacity and\n"
+     "                   utilisation and which check governs; with --json a \"details\" object\n"
+     "                   in each entry of \"sizes\" (and in \"message\" for the size that\n"
+     "                   stopped the run); with --report a details page after each report\n"
+     "                   page\n"
+     "  --design FILE    the design in the design file FILE (.kiila), which the program saves:\n"
+     "                   its fields read as the program reads them when it calculates; an\n"
+     "                   empty field that the arrangement uses, or one that is not a\n"
+     "                   number, is an error\n"
+     "  --csv FILE       the designs of a CSV file (- for standard input) with the header\n"
+     "                   arrangement,cracked,c1,c2,s1,s2,nsd,v1d,e1,e2 in any order;\n"
+     "                   cracked is 0/1 or yes/no\n"
+     "  --cases FILE     the load cases of a CSV file (- for standard input) with the header\n"
+     "                   name,nsd,v1d,e1,e2 in any order, for the geometry of the options or\n"
+     "                   of --design (in place of --nsd, --v1d, --e1, --e2): the size chosen\n"
+     "                   carries every case, and the summary, --json and --report name the\n"
+     "                   case that governs and each case's utilisation per size; at most\n"
+     "                   1000 cases. A --design file of several cases is calculated for its\n"
+     "                   cases, which --cases replaces; --save keeps the cases\n"
+     "  --jobs N         the rows of --csv calculated in N threads at once (default 1): the\n"
+     "                   same output, in the order of the rows; not with --report\n"
+     "  --report FILE    also the program's report page of each design (rows that fail\n"
+     "                   have none) into the PDF file FILE; exit status 3 when it cannot be\n"
+     "                   written\n"
+     "  --save FILE      also the design as the design file FILE (.kiila), which the program\n"
+     "                   opens; exit status 3 when it cannot be written\n"
+     "  --project NAME   the project name on the report page and in the saved design (default:\n"
+     "                   the name in the --design file)\n"
+     "  --version        the version of kiila-calc\n"
+     "\n"
+     "Exit status: 0 done, 1 a CSV row could not be calculated, 2 wrong usage or an input\n"
+     "that cannot be read, 3 the output could not be written."},
+    {CliRow, "row %1: %2"},
+    {CliCannotWriteOutput, "cannot write the output: %1"},
+    {CliOutputClosed, "standard output is closed"},
+    {CliNotNumber, "not a number: %1"},
+    {CliAmbiguous, "%1 can be read as %2 or as %3: write %4 if the comma separates thousands, or "
+                   "%5 or %6 if it separates decimals"},
+    {CliBadArrangement, "%1: give a number from 1 to 7, not %2"},
+    {CliBadCracked, "cracked: give 0/1 or yes/no, not %1"},
+    {CliRowTooLong, "row longer than 64 KiB"},
+    {CliRowFields, "row has %1 fields, the header %2"},
+    {CliUnknownColumn, "unknown column %1"},
+    {CliColumnTwice, "column %1 twice"},
+    {CliNoArrangementColumn, "no column 'arrangement'"},
+    {CliNoHeader, "%1: no header row"},
+    {CliCannotRead, "cannot read %1: %2"},
+    {CliInputClosed, "cannot read standard input: it is closed"},
+    {CliStandardInput, "standard input"},
+    {CliStandardOutput, "standard output"},
+    {CliTheCases, "the load cases %1"},
+    {CliTheInput, "the input %1"},
+    {CliTheDesign, "the design %1"},
+    {CliTheLanguageFile, "the language file %1"},
+    {CliFieldEmpty, "%1 is empty, and arrangement %2 uses it"},
+    {CliField, "the input %1 (%2)"},
+    {CliCaseField, "the load case %1 %2: %3 (%4)"},
+    {CliCannotCalculate, "cannot calculate the design %1: %2"},
+    {CliUnexpectedArgument, "unexpected argument %1"},
+    {CliNameNotUtf8, "--%1: the file name is not valid UTF-8; give the file a UTF-8 name"},
+    {CliDesignOrCsv, "give --design FILE or --csv FILE, not both"},
+    {CliNotWithDesign, "--%1 goes with a design given by options, not with --design"},
+    {CliNotWithCases, "--%1 goes with a design of one load case, not with --cases"},
+    {CliNotWithCsv, "--%1 goes with a single design, not with --csv"},
+    {CliProjectAlone, "--project goes with --report or --save"},
+    {CliBadLang, "--lang: give %1 or none, not %2"},
+    {CliSaveNoName, "--save: give the name of the design file"},
+    {CliSameFile, "--save and --report name the same file %1"},
+    {CliDetailsCsv, "--details goes with --json or --report for a CSV file, not with CSV output"},
+    {CliBadJobs, "--jobs: give a number from 1 to %1, not %2"},
+    {CliJobsReport, "--jobs goes with --csv without --report"},
+    {CliJobsAlone, "--jobs goes with --csv"},
+    {CliNothingToDo,
+     "give --arrangement N (1 to 7), --design FILE or --csv FILE; --help tells more"},
+    {CliNoFont, "--report: the font %1, which the report is written in, is not installed"},
+    {CliProjectNotOneLine,
+     "--project: the name is more than one line, or holds a control character"},
+    {CliFileProjectLong, "--design: the file's project name does not fit the project line of "
+                         "the report; give another with --project"},
+    {CliProjectLong, "--project: the name does not fit the project line of the report"},
+    {CliReportNoName, "--report: give the name of the PDF file"},
+    {CliReportModule, "--report: cannot load the report module: %1"},
+    {CliCannotWrite, "cannot write %1: %2"},
+    {CliPdfIncomplete, "the PDF was not completed"},
+    {OutNotRegular, "is %1, not a regular file"},
+    {OutFolder, "a folder"},
+    {OutPipe, "a named pipe"},
+    {OutCharacterDevice, "a character device"},
+    {OutBlockDevice, "a block device"},
+    {OutSocket, "a socket"},
+    {OutSpecialFile, "a special file"},
+    {OutLinkLoop, "is a loop of symbolic links"},
+    {OutSameFile, "is the same file as %1"},
+    {OutIt, "it %1"},
+    {OutWriteIncomplete, "the write did not complete"},
+    {OutNotStarted, "the file was not started"},
+    {OutShort, "%1 of %2 bytes reached the file"},
     {TabExit, "Exit"},
     {TabPrint, "Print"},
     {TabHelp, "Help"},

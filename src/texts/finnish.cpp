@@ -118,8 +118,25 @@ extern constexpr Entry FinnishTable[] = {
     {CasesNotImported, "Tiedoston %1 kuormitustapauksia ei tuotu: %2."},
     {CasesNotExported, "Mitään ei viety: tapaus %1: %2 \"%3\" ei ole luku."},
     {CasesTooMany, "Mitoituksessa voi olla enintään %1 kuormitustapausta."},
+    {CasesFileTooLarge, "se on suurempi kuin 1 MiB"},
+    {CasesLanguageFile, "kielitiedosto '%1'"},
     {CasesPasses, "kestää"},
     {CasesGoverns, "(mitoittava)"},
+    {TableRow, "rivi %1: %2"},
+    {TableQuoteOpen, "lainausmerkkiä ei ole suljettu"},
+    {TableUnknownColumn, "tuntematon sarake %1; sarakkeet ovat name, nsd, v1d, e1 ja e2"},
+    {TableColumnTwice, "sarake %1 kahdesti"},
+    {TableNotNumber, "ei luku: %1"},
+    {TableAmbiguous, "%1 voi tarkoittaa lukua %2 tai %3: kirjoita %4, jos pilkku erottaa "
+                     "tuhannet, tai %5, jos se erottaa desimaalit"},
+    {TableCells, "soluja on %1, taulukossa on %2 saraketta"},
+    {TableTooMany, "enemmän kuin %1 tapausta"},
+    {TableNameLong, "nimi on pidempi kuin %1 merkkiä"},
+    {TableNameLines, "nimi ei ole yksirivinen teksti"},
+    {TableNoCases, "ei tapauksia"},
+    {TableTooLarge, "suurempi kuin %1 KiB"},
+    {TableNotUtf8, "ei UTF-8-tekstiä"},
+    {TableNoHeader, "otsikkorivi puuttuu"},
     {PrintNoPrinter, "Tulostinta ei ole asetettu."},
     {PrintNotSpooled, "Sivua ei saatu valmiiksi tulostimelle."},
     {PrintRefused, "Tulostin ei ottanut sivua vastaan."},
@@ -191,6 +208,138 @@ extern constexpr Entry FinnishTable[] = {
     {SummaryLoadCase, "kuormitustapaus"},
     {SummaryGoverningRow, "mitoittava tapaus"},
     {SummaryGoverningLine, "mitoittava kuormitustapaus: %1 (%2/%3)"},
+    {CliHelp,
+     "Käyttö: kiila-calc --arrangement N [--cracked] [--c1 X] [--c2 X] [--s1 X] [--s2 X]\n"
+     "                   [--nsd X] [--v1d X] [--e1 X] [--e2 X] [--lang eng|fin|rus|none]\n"
+     "                   [--json] [--details]\n"
+     "        kiila-calc --design TIEDOSTO.kiila [--lang eng|fin|rus|none] [--json]\n"
+     "                   [--details]\n"
+     "        kiila-calc --csv TIEDOSTO|- [--lang eng|fin|rus|none] [--json] [--details]\n"
+     "                   [--jobs N]\n"
+     "        jokainen muoto ja [--report TIEDOSTO.pdf], kaksi ensimmäistä ja\n"
+     "        [--cases TIEDOSTO|-] ja [--save TIEDOSTO.kiila], kumpikin näistä ja\n"
+     "        [--project NIMI]\n"
+     "\n"
+     "Kokeilee kiila-ankkurin kokoja M8–M16 yhdelle kiinnitykselle ja nimeää pienimmän, joka\n"
+     "kantaa kuormat, kuten ohjelman laskentakomento.\n"
+     "\n"
+     "  --arrangement N  ankkurien sijoitus 1–7 (TAPAUS 1–TAPAUS 7)\n"
+     "  --cracked        haljennut betoni (oletus: haljeamaton betoni)\n"
+     "  --c1, --c2       etäisyydet reunasta (mm)\n"
+     "  --s1, --s2       ankkurien keskinäiset etäisyydet (mm)\n"
+     "  --nsd, --v1d     vetovoiman ja leikkausvoiman suunnitteluarvot (kN)\n"
+     "  --e1, --e2       vetovoiman ja leikkausvoiman epäkeskisyydet (mm)\n"
+     "                   (puuttuva arvo on 0; desimaalit erottaa piste tai pilkku;\n"
+     "                   1,000 hylätään: kirjoita tuhat 1000, yksi 1.000 tai 1,0)\n"
+     "  --lang L         tekstit ohjelman vieressä olevasta kielitiedostosta: eng (oletus),\n"
+     "                   fin, rus, tai none ohjelman omille suomenkielisille teksteille;\n"
+     "                   kiila-calcin omat sanat (yhteenveto, laskelma, viestit ja tämä ohje)\n"
+     "                   suomeksi kielellä fin, muuten englanniksi\n"
+     "  --json           yksi JSON-olio mitoitusta kohti\n"
+     "  --details        myös jokaisen kokeillun koon laskelma: yhteenvedon kanssa kunkin\n"
+     "                   tarkistuksen kaava sanoin ja luvuin, sen kuorma, kapasiteetti ja\n"
+     "                   käyttöaste ja mikä tarkistus on mitoittava; --json-valitsimen kanssa\n"
+     "                   \"details\"-olio jokaisessa \"sizes\"-luettelon alkiossa (ja\n"
+     "                   \"message\"-oliossa koolle, johon laskenta pysähtyi);\n"
+     "                   --report-valitsimen kanssa laskelmasivu jokaisen raporttisivun jälkeen\n"
+     "  --design TIEDOSTO\n"
+     "                   mitoitus mitoitustiedostosta TIEDOSTO (.kiila), jonka ohjelma\n"
+     "                   tallentaa: sen kentät luetaan kuten ohjelma ne laskiessaan lukee;\n"
+     "                   tyhjä kenttä, jota tapaus käyttää, tai kenttä, joka ei ole luku, on\n"
+     "                   virhe\n"
+     "  --csv TIEDOSTO   CSV-tiedoston mitoitukset (- vakiosyötteelle); otsikkorivinä\n"
+     "                   arrangement,cracked,c1,c2,s1,s2,nsd,v1d,e1,e2 missä järjestyksessä\n"
+     "                   tahansa; cracked on 0/1 tai yes/no\n"
+     "  --cases TIEDOSTO CSV-tiedoston kuormitustapaukset (- vakiosyötteelle); otsikkorivinä\n"
+     "                   name,nsd,v1d,e1,e2 missä järjestyksessä tahansa, valitsimien tai\n"
+     "                   --design-tiedoston geometrialle (--nsd-, --v1d-, --e1- ja\n"
+     "                   --e2-valitsimien sijaan): valittu koko kantaa jokaisen tapauksen, ja\n"
+     "                   yhteenveto, --json ja --report nimeävät mitoittavan tapauksen ja\n"
+     "                   kunkin tapauksen käyttöasteen koko kohden; enintään 1000 tapausta.\n"
+     "                   Usean tapauksen --design-tiedosto lasketaan sen tapauksille, jotka\n"
+     "                   --cases korvaa; --save säilyttää tapaukset\n"
+     "  --jobs N         --csv-tiedoston rivit lasketaan N säikeessä yhtä aikaa (oletus 1):\n"
+     "                   sama tuloste rivien järjestyksessä; ei --report-valitsimen kanssa\n"
+     "  --report TIEDOSTO\n"
+     "                   myös ohjelman raporttisivu jokaisesta mitoituksesta (epäonnistuneilla\n"
+     "                   riveillä ei ole sivua) PDF-tiedostoon TIEDOSTO; paluuarvo 3, kun sitä\n"
+     "                   ei voi kirjoittaa\n"
+     "  --save TIEDOSTO  myös mitoitus mitoitustiedostoksi TIEDOSTO (.kiila), jonka ohjelma\n"
+     "                   avaa; paluuarvo 3, kun sitä ei voi kirjoittaa\n"
+     "  --project NIMI   projektin nimi raporttisivulle ja tallennettuun mitoitukseen (oletus:\n"
+     "                   --design-tiedoston projektin nimi)\n"
+     "  --version        kiila-calcin versio\n"
+     "\n"
+     "Paluuarvo: 0 valmis, 1 CSV-riviä ei voitu laskea, 2 väärä käyttö tai syöte, jota ei voi\n"
+     "lukea, 3 tulostetta ei voitu kirjoittaa."},
+    {CliRow, "rivi %1: %2"},
+    {CliCannotWriteOutput, "tulostetta ei voi kirjoittaa: %1"},
+    {CliOutputClosed, "vakiotuloste on suljettu"},
+    {CliNotNumber, "ei luku: %1"},
+    {CliAmbiguous, "%1 voi tarkoittaa lukua %2 tai %3: kirjoita %4, jos pilkku erottaa tuhannet, "
+                   "tai %5 tai %6, jos se erottaa desimaalit"},
+    {CliBadArrangement, "%1: anna luku 1–7, ei %2"},
+    {CliBadCracked, "cracked: anna 0/1 tai yes/no, ei %1"},
+    {CliRowTooLong, "rivi on pidempi kuin 64 KiB"},
+    {CliRowFields, "kenttiä on rivillä %1, otsikkorivillä %2"},
+    {CliUnknownColumn, "tuntematon sarake %1"},
+    {CliColumnTwice, "sarake %1 kahdesti"},
+    {CliNoArrangementColumn, "sarake 'arrangement' puuttuu"},
+    {CliNoHeader, "%1: otsikkorivi puuttuu"},
+    {CliCannotRead, "%1: lukeminen ei onnistu: %2"},
+    {CliInputClosed, "vakiosyötettä ei voi lukea: se on suljettu"},
+    {CliStandardInput, "vakiosyöte"},
+    {CliStandardOutput, "vakiotuloste"},
+    {CliTheCases, "kuormitustapaukset %1"},
+    {CliTheInput, "syöttötiedosto %1"},
+    {CliTheDesign, "mitoitus %1"},
+    {CliTheLanguageFile, "kielitiedosto %1"},
+    {CliFieldEmpty, "%1 on tyhjä, ja TAPAUS %2 käyttää sitä"},
+    {CliField, "syöte %1 (%2)"},
+    {CliCaseField, "kuormitustapaus %1 %2: %3 (%4)"},
+    {CliCannotCalculate, "mitoitusta %1 ei voi laskea: %2"},
+    {CliUnexpectedArgument, "ylimääräinen argumentti %1"},
+    {CliNameNotUtf8, "--%1: tiedoston nimi ei ole kelvollista UTF-8:aa; anna tiedostolle "
+                     "UTF-8-nimi"},
+    {CliDesignOrCsv, "anna --design TIEDOSTO tai --csv TIEDOSTO, ei molempia"},
+    {CliNotWithDesign, "--%1 käy valitsimin annetun mitoituksen kanssa, ei --design-valitsimen "
+                       "kanssa"},
+    {CliNotWithCases, "--%1 käy yhden kuormitustapauksen mitoituksen kanssa, ei "
+                      "--cases-valitsimen kanssa"},
+    {CliNotWithCsv, "--%1 käy yhden mitoituksen kanssa, ei --csv-valitsimen kanssa"},
+    {CliProjectAlone, "--project käy vain --report- tai --save-valitsimen kanssa"},
+    {CliBadLang, "--lang: anna %1 tai none, ei %2"},
+    {CliSaveNoName, "--save: anna mitoitustiedoston nimi"},
+    {CliSameFile, "--save ja --report nimeävät saman tiedoston %1"},
+    {CliDetailsCsv, "--details käy CSV-tiedoston kanssa vain --json- tai --report-valitsimen "
+                    "kanssa, ei CSV-tulosteen kanssa"},
+    {CliBadJobs, "--jobs: anna luku 1–%1, ei %2"},
+    {CliJobsReport, "--jobs käy --csv-valitsimen kanssa ilman --report-valitsinta"},
+    {CliJobsAlone, "--jobs käy vain --csv-valitsimen kanssa"},
+    {CliNothingToDo,
+     "anna --arrangement N (1–7), --design TIEDOSTO tai --csv TIEDOSTO; --help kertoo lisää"},
+    {CliNoFont, "--report: fonttia %1, jolla raportti kirjoitetaan, ei ole asennettu"},
+    {CliProjectNotOneLine, "--project: nimi on monirivinen tai sisältää ohjausmerkin"},
+    {CliFileProjectLong, "--design: tiedoston projektin nimi ei mahdu raportin projektiriville; "
+                         "anna toinen --project-valitsimella"},
+    {CliProjectLong, "--project: nimi ei mahdu raportin projektiriville"},
+    {CliReportNoName, "--report: anna PDF-tiedoston nimi"},
+    {CliReportModule, "--report: raporttimoduulia ei voi ladata: %1"},
+    {CliCannotWrite, "tiedostoa %1 ei voi kirjoittaa: %2"},
+    {CliPdfIncomplete, "PDF-tiedosto jäi kesken"},
+    {OutNotRegular, "on %1, ei tavallinen tiedosto"},
+    {OutFolder, "kansio"},
+    {OutPipe, "nimetty putki"},
+    {OutCharacterDevice, "merkkilaite"},
+    {OutBlockDevice, "lohkolaite"},
+    {OutSocket, "pistoke"},
+    {OutSpecialFile, "erikoistiedosto"},
+    {OutLinkLoop, "on symbolisten linkkien silmukka"},
+    {OutSameFile, "on sama tiedosto kuin %1"},
+    {OutIt, "se %1"},
+    {OutWriteIncomplete, "kirjoitus jäi kesken"},
+    {OutNotStarted, "tiedostoa ei aloitettu"},
+    {OutShort, "tiedostoon päätyi %1 tavua %2 tavusta"},
     {TabExit, "Lopeta"},
     {TabPrint, "Tulosta"},
     {TabHelp, "Ohje"},

@@ -125,8 +125,26 @@ enum class Text {
     CasesNotImported,
     CasesNotExported,
     CasesTooMany,
+    CasesFileTooLarge, // a file to import
+    CasesLanguageFile, // an export refused over it: %1 the file
     CasesPasses,
     CasesGoverns,
+    // A table of load cases that is refused (a CSV file, pasted cells): the row (%1 its number,
+    // %2 why), and why.
+    TableRow,
+    TableQuoteOpen,
+    TableUnknownColumn,
+    TableColumnTwice,
+    TableNotNumber,
+    TableAmbiguous, // as CliAmbiguous, with one way to write the decimals (%5)
+    TableCells,
+    TableTooMany,
+    TableNameLong,
+    TableNameLines,
+    TableNoCases,
+    TableTooLarge,
+    TableNotUtf8,
+    TableNoHeader,
     // Why nothing was printed (the failure's detail follows), the save dialogs, the note after
     // a print.
     PrintNoPrinter,
@@ -211,6 +229,82 @@ enum class Text {
     SummaryLoadCase,
     SummaryGoverningRow,
     SummaryGoverningLine,
+    // kiila-calc's --help, and its messages on standard error: %1, %2 … the option, the file
+    // (quoted), the text given, the system's reason. The option names, the CSV columns and the
+    // words a script reads (yes, no, none) stay as they are in every language.
+    CliHelp,
+    CliRow, // a CSV row that failed, in the summary: %1 its number, %2 why
+    CliCannotWriteOutput,
+    CliOutputClosed,
+    CliNotNumber,
+    // "1,000": %1 the text, %2 and %3 the thousands and the decimals it may mean, %4 the
+    // thousands written without doubt, %5 and %6 the decimals.
+    CliAmbiguous,
+    CliBadArrangement, // %1 the option or column, %2 the text
+    CliBadCracked,
+    CliRowTooLong,
+    CliRowFields,
+    CliUnknownColumn,
+    CliColumnTwice,
+    CliNoArrangementColumn,
+    CliNoHeader,
+    CliCannotRead,
+    CliInputClosed,
+    // The files of the run, as a refusal to write over one names them.
+    CliStandardInput,
+    CliStandardOutput,
+    CliTheCases,
+    CliTheInput,
+    CliTheDesign,
+    CliTheLanguageFile,
+    // A --design file's field that cannot be calculated: %1 the field, %2 the arrangement; the
+    // field (%1 its key, %2 its symbol), a case's load (%1 and %2 the case's number and name,
+    // %3 and %4 the load's key and symbol); the sentence (%1 the file, %2 why).
+    CliFieldEmpty,
+    CliField,
+    CliCaseField,
+    CliCannotCalculate,
+    CliUnexpectedArgument,
+    CliNameNotUtf8,
+    CliDesignOrCsv,
+    CliNotWithDesign,
+    CliNotWithCases,
+    CliNotWithCsv,
+    CliProjectAlone,
+    CliBadLang, // %1 the tags
+    CliSaveNoName,
+    CliSameFile,
+    CliDetailsCsv,
+    CliBadJobs,
+    CliJobsReport,
+    CliJobsAlone,
+    CliNothingToDo,
+    // --report's refusals, and why its file was not written.
+    CliNoFont,
+    CliProjectNotOneLine,
+    CliFileProjectLong,
+    CliProjectLong,
+    CliReportNoName,
+    CliReportModule,
+    CliCannotWrite,
+    CliPdfIncomplete,
+    // Why a file is not written (outfile): the end of a sentence that begins with the file's
+    // name ("is a folder, not a regular file": %1 the kind of file; %1 the file of the run it
+    // would replace), the same after "it" (%1 the end), and why the writing failed (%1 and %2
+    // the bytes that reached the file and those written).
+    OutNotRegular,
+    OutFolder,
+    OutPipe,
+    OutCharacterDevice,
+    OutBlockDevice,
+    OutSocket,
+    OutSpecialFile,
+    OutLinkLoop,
+    OutSameFile,
+    OutIt,
+    OutWriteIncomplete,
+    OutNotStarted,
+    OutShort,
     // The names screen readers read for the tabs painted in the windows' backgrounds.
     TabExit,
     TabPrint,

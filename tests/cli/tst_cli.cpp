@@ -209,6 +209,16 @@ void TestCli::usageErrors_data()
         << QByteArray("--cases: cannot read '/nonexistent/c.csv'");
     QTest::newRow("unknown option")
         << QStringList{"--arrangement", "1", "--nds", "3"} << QByteArray() << QByteArray("nds");
+    // Qt words a wrong option, in Qt's Finnish when --lang fin could be read, before it or after.
+    QTest::newRow("unknown option, Finnish")
+        << QStringList{"--arrangement", "1", "--nds", "3", "--lang", "fin"} << QByteArray()
+        << QByteArray("Tuntematon valitsin");
+    QTest::newRow("missing value, Finnish")
+        << QStringList{"--lang=fin", "--arrangement", "1", "--c2"} << QByteArray()
+        << QByteArray("vaatii arvon");
+    QTest::newRow("unknown option, a language that cannot be read")
+        << QStringList{"--lang", "fi", "--nds", "3"} << QByteArray()
+        << QByteArray("Unknown option 'nds'.");
     QTest::newRow("arrangement 0")
         << QStringList{"--arrangement", "0"} << QByteArray() << QByteArray("--arrangement");
     QTest::newRow("arrangement 8")
@@ -1198,12 +1208,19 @@ QStringList fixedPieces(const char *text)
 }
 
 // What kiila-calc writes in its own words: the summary and the working on standard output, the
-// details page read back from the PDF file. Each row's texts are in the output in the row's
-// language and none of them in the other language.
+// details page read back from the PDF file, --help, the refusals on standard error and the CSV
+// error column. Each row's texts are in the output in the row's language and none of them in the
+// other language. In the arguments "@" stands for a folder of the test's own, which holds the
+// design file empty.kiila (arrangement 2 without its s1).
+enum class Output { Standard, Error, DetailsPage };
+Q_DECLARE_METATYPE(Output)
+
 void TestCli::wordsInTheLanguage_data()
 {
     QTest::addColumn<QString>("lang");
-    QTest::addColumn<bool>("page"); // the details page rather than standard output
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("stdinText");
+    QTest::addColumn<Output>("output");
     QTest::addColumn<QList<int>>("keys");
 
     using T = texts::Text;
@@ -1215,6 +1232,9 @@ void TestCli::wordsInTheLanguage_data()
     };
     // The design of reportDetails: M8 fails the tension, M10 the shear, M12 the eccentric
     // tension after a bisection; M16 stops on s1.
+    const QStringList design{
+        "--arrangement", "2",     "--cracked", "--c1",  "100", "--c2", "100", "--s1",
+        "150",           "--nsd", "3",         "--v1d", "2",   "--e1", "200", "--details"};
     const QList<int> out = keys({T::SummaryCase,
                                  T::Cracked,
                                  T::SummaryAnchorCapacity,
@@ -1251,25 +1271,179 @@ void TestCli::wordsInTheLanguage_data()
         keys({T::DetailsTitle, T::DetailsCase, T::Cracked, T::DetailsInputs, T::DetailsChecks,
               T::DetailsLegend, T::DetailsOutcome, T::DetailsStopped, T::FailsTension,
               T::FailsShear, T::FailsEccentric, T::DetailsStoppedSentence});
-    for (const char *lang : {"eng", "fin"}) {
-        QTest::addRow("%s, standard output", lang) << lang << false << out;
-        QTest::addRow("%s, details page", lang) << lang << true << page;
-    }
+    struct Row
+    {
+        const char *name;
+        QStringList arguments;
+        QByteArray stdinText;
+        Output output;
+        QList<int> keys;
+    };
+    const QByteArray one = "arrangement\n1\n";
+    const QList<Row> rows{
+        {"standard output", design, {}, Output::Standard, out},
+        {"details page",
+         design + QStringList{"--report", "@/details.pdf"},
+         {},
+         Output::DetailsPage,
+         page},
+        {"help", {"--help"}, {}, Output::Standard, keys({T::CliHelp})},
+        {"nothing to do", {}, {}, Output::Error, keys({T::CliNothingToDo})},
+        {"arrangement 9", {"--arrangement", "9"}, {}, Output::Error, keys({T::CliBadArrangement})},
+        {"not a number",
+         {"--arrangement", "1", "--c1", "2 kN"},
+         {},
+         Output::Error,
+         keys({T::CliNotNumber})},
+        {"a thousand or one",
+         {"--arrangement", "1", "--c1", "2,500"},
+         {},
+         Output::Error,
+         keys({T::CliAmbiguous})},
+        {"stray argument",
+         {"--arrangement", "1", "200"},
+         {},
+         Output::Error,
+         keys({T::CliUnexpectedArgument})},
+        {"design and csv",
+         {"--design", "@/empty.kiila", "--csv", "-"},
+         one,
+         Output::Error,
+         keys({T::CliDesignOrCsv})},
+        {"design with a value",
+         {"--design", "@/empty.kiila", "--c1", "1"},
+         {},
+         Output::Error,
+         keys({T::CliNotWithDesign})},
+        {"design with an empty field",
+         {"--design", "@/empty.kiila"},
+         {},
+         Output::Error,
+         keys({T::CliCannotCalculate, T::CliFieldEmpty, T::CliField})},
+        {"missing design",
+         {"--design", "@/missing.kiila"},
+         {},
+         Output::Error,
+         keys({T::FileCannotOpen})},
+        {"cases with a load",
+         {"--arrangement", "1", "--nsd", "1", "--cases", "-"},
+         {},
+         Output::Error,
+         keys({T::CliNotWithCases})},
+        {"csv with a value",
+         {"--csv", "-", "--c1", "1"},
+         one,
+         Output::Error,
+         keys({T::CliNotWithCsv})},
+        {"project alone",
+         {"--arrangement", "1", "--project", "A"},
+         {},
+         Output::Error,
+         keys({T::CliProjectAlone})},
+        {"save without a name",
+         {"--arrangement", "1", "--save", ""},
+         {},
+         Output::Error,
+         keys({T::CliSaveNoName})},
+        {"save and report into one file",
+         {"--arrangement", "1", "--save", "@/x", "--report", "@/x"},
+         {},
+         Output::Error,
+         keys({T::CliSameFile})},
+        {"save into a folder",
+         {"--arrangement", "1", "--save", "@"},
+         {},
+         Output::Error,
+         keys({T::OutNotRegular, T::OutFolder})},
+        {"save over the load cases",
+         {"--arrangement", "1", "--cases", "@/empty.kiila", "--save", "@/empty.kiila"},
+         {},
+         Output::Error,
+         keys({T::OutSameFile, T::CliTheCases})},
+        {"details in CSV output",
+         {"--csv", "-", "--details"},
+         one,
+         Output::Error,
+         keys({T::CliDetailsCsv})},
+        {"jobs 0", {"--csv", "-", "--jobs", "0"}, one, Output::Error, keys({T::CliBadJobs})},
+        {"jobs with a report",
+         {"--csv", "-", "--jobs", "2", "--report", "@/r.pdf"},
+         one,
+         Output::Error,
+         keys({T::CliJobsReport})},
+        {"jobs alone",
+         {"--arrangement", "1", "--jobs", "2"},
+         {},
+         Output::Error,
+         keys({T::CliJobsAlone})},
+        {"missing csv", {"--csv", "@/missing.csv"}, {}, Output::Error, keys({T::CliCannotRead})},
+        {"empty csv", {"--csv", "-"}, {}, Output::Error, keys({T::CliNoHeader})},
+        {"unknown column",
+         {"--csv", "-"},
+         "arrangement,nds\n1,2\n",
+         Output::Error,
+         keys({T::CliUnknownColumn})},
+        {"column twice",
+         {"--csv", "-"},
+         "arrangement,c1,C1\n1,2,3\n",
+         Output::Error,
+         keys({T::CliColumnTwice})},
+        {"no arrangement column",
+         {"--csv", "-"},
+         "c1\n1\n",
+         Output::Error,
+         keys({T::CliNoArrangementColumn})},
+        {"rows that fail",
+         {"--csv", "-"},
+         "arrangement,cracked,c1\n9,0,1\n1,maybe,1\n1,0,2 kN\n1,0,\"2,500\"\n1,0\n",
+         Output::Standard,
+         keys({T::CliBadArrangement, T::CliBadCracked, T::CliNotNumber, T::CliAmbiguous,
+               T::CliRowFields})},
+        {"report without a name",
+         {"--arrangement", "1", "--report", ""},
+         {},
+         Output::Error,
+         keys({T::CliReportNoName})},
+        {"report a project of two lines",
+         {"--arrangement", "1", "--project", "a\nb", "--report", "@/r.pdf"},
+         {},
+         Output::Error,
+         keys({T::CliProjectNotOneLine})},
+        {"report a project too long",
+         {"--arrangement", "1", "--project", QString(300, u'W'), "--report", "@/r.pdf"},
+         {},
+         Output::Error,
+         keys({T::CliProjectLong})},
+        {"report into a missing folder",
+         {"--arrangement", "1", "--report", "@/no/r.pdf"},
+         {},
+         Output::Error,
+         keys({T::CliCannotWrite})},
+    };
+    for (const char *lang : {"eng", "fin"})
+        for (const Row &row : rows)
+            QTest::addRow("%s, %s", lang, row.name)
+                << lang << row.arguments << row.stdinText << row.output << row.keys;
 }
 
 void TestCli::wordsInTheLanguage()
 {
     QFETCH(QString, lang);
-    QFETCH(bool, page);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, stdinText);
+    QFETCH(Output, output);
     QFETCH(QList<int>, keys);
-    const QStringList design{
-        "--arrangement", "2", "--cracked", "--c1", "100",  "--c2", "100",    "--s1", "150",
-        "--nsd",         "3", "--v1d",     "2",    "--e1", "200",  "--lang", lang,   "--details"};
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("details.pdf");
-    const Run run = kiilaCalc(page ? design + QStringList{"--report", pdf} : design);
-    QCOMPARE(run.exitCode, 0);
-    const QString text = page ? pageText(pdf, 2) : QString::fromUtf8(run.out);
+    QVERIFY(!designFile(dir.filePath("empty.kiila"), 2, {{"c1", "100"}, {"c2", "100"}}).isEmpty());
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^@")), dir.path());
+    const Run run = kiilaCalc(QStringList{"--lang", lang} + arguments, stdinText);
+    if (output == Output::Error) {
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+    const QString text = output == Output::DetailsPage ? pageText(dir.filePath("details.pdf"), 2)
+                         : output == Output::Error     ? QString::fromUtf8(run.err)
+                                                       : QString::fromUtf8(run.out);
 
     const bool finnish = lang == QLatin1String("fin");
     const texts::Language language = finnish ? texts::Language::Finnish : texts::Language::English;
@@ -1368,12 +1542,12 @@ void TestCli::reportOverRunFiles_data()
         << "rows.csv" << QByteArray("is the same file as standard output");
     QTest::newRow("language file")
         << "\"$0\" --arrangement 1 --lang fin --report \"$1\""
-        << "english.txt" << QByteArray("is the same file as the language file '");
+        << "english.txt" << QByteArray("on sama tiedosto kuin kielitiedosto '");
     QTest::newRow("design saved over standard output")
         << "\"$0\" --arrangement 1 --save \"$1\" >>\"$1\""
         << "rows.csv" << QByteArray("is the same file as standard output");
     QTest::newRow("design saved over the language file")
-        << "\"$0\" --arrangement 1 --lang fin --save \"$1\""
+        << "\"$0\" --arrangement 1 --lang eng --save \"$1\""
         << "english.txt" << QByteArray("is the same file as the language file '");
 }
 

@@ -1,6 +1,7 @@
 // The main window in its languages: the start-up step, the flags, the shipped language files
 // and files of the test's own making in a folder that stands for the program's.
 
+#include "casewindow/casewindow.h"
 #include "forms/widgets.h"
 #include "lang/languages.h"
 #include "mainwindow/mainwindow.h"
@@ -627,8 +628,9 @@ void TestLanguages::ownTextsInTheLanguage_data()
 
 // The program's own texts after a flag, read back from the windows as a user and a screen
 // reader meet them: the window titles, the context menu, the notice, the refusal of a design
-// file, the open dialog's filter, the names of the painted tabs and the question before changes
-// are lost; each is the language's text.
+// file, the Load cases window's title and refusal of a pasted block, the open dialog's filter,
+// the names of the painted tabs and the question before changes are lost; each is the
+// language's text.
 void TestLanguages::ownTextsInTheLanguage()
 {
     QFETCH(int, flag);
@@ -680,6 +682,21 @@ void TestLanguages::ownTextsInTheLanguage()
              std::pair(own(T::FileCannotOpen).arg(broken, own(T::FileNotUtf8)), own(T::TitleMain)));
     m_w->openDesignAsked(); // the dialog is cancelled
     QCOMPARE(m_platform.designFilters, QStringList{own(T::DesignFilter)});
+
+    // The Load cases window's refusal of a pasted block: the sentence and the table's reason.
+    click("ImgSIT", 5);
+    QTest::keyClick(m_w.get(), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(m_w->loadCasesWindow() && m_w->loadCasesWindow()->isVisible());
+    QCOMPARE(m_w->loadCasesWindow()->caption(), own(T::CasesTitle));
+    QVERIFY(!m_w->loadCasesWindow()->pasteCells(QStringLiteral("name\tnsd\nLC1\t1\nLC2\t12 kN")));
+    QCOMPARE(m_platform.messages.constLast(),
+             std::pair(own(T::CasesNotPasted)
+                           .arg(own(T::TableRow)
+                                    .arg(3)
+                                    .arg("nsd: " +
+                                         own(T::TableNotNumber).arg(QStringLiteral("'12 kN'")))),
+                       own(T::CasesTitle)));
+    m_w->loadCasesWindow()->close();
 
     calculateTwoAnchors();
     click("Label14");

@@ -71,63 +71,85 @@ void TestLoadCases::reads()
     QFETCH(QByteArray, text);
     QFETCH(QString, cases);
     QString error;
-    const auto read = csv ? loadcases::fromCsv(text, error)
-                          : loadcases::fromCells(QString::fromUtf8(text), error);
+    const auto read =
+        csv ? loadcases::fromCsv(text, error, texts::Language::English)
+            : loadcases::fromCells(QString::fromUtf8(text), error, texts::Language::English);
     QVERIFY2(read, qPrintable(error));
     QCOMPARE(listed(*read), cases);
 }
 
 // A table that cannot be read is refused whole, with its row.
+// A table that cannot be read is refused with one line naming its row, in the language asked
+// for: Finnish throughout, as the Load cases window says it in Finnish.
 void TestLoadCases::refuses_data()
 {
     QTest::addColumn<bool>("csv");
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("finnish");
 
     QTest::addRow("broken row") << true
                                 << QByteArray("name,nsd,v1d,e1,e2\nA,3,2,0,0\nB,5 kN,2,0,0\n")
-                                << "row 3: nsd: not a number: '5 kN'";
+                                << "row 3: nsd: not a number: '5 kN'"
+                                << "rivi 3: nsd: ei luku: '5 kN'";
     QTest::addRow("broken row after a blank one")
         << false << QByteArray("A\t1\t2\t3\t4\n\nB\t1\tx\t3\t4\n")
-        << "row 3: v1d: not a number: 'x'";
+        << "row 3: v1d: not a number: 'x'"
+        << "rivi 3: v1d: ei luku: 'x'";
     QTest::addRow("a thousand or one")
         << false << QByteArray("A\t1,000\n")
         << "row 1: nsd: '1,000' can be read as 1000 or as 1: write 1000 if the comma separates "
-           "thousands, or 1.000 if it separates decimals";
+           "thousands, or 1.000 if it separates decimals"
+        << "rivi 1: nsd: '1,000' voi tarkoittaa lukua 1000 tai 1: kirjoita 1000, jos pilkku "
+           "erottaa tuhannet, tai 1.000, jos se erottaa desimaalit";
     QTest::addRow("a load of two lines, quoted on one")
-        << true << QByteArray("name,nsd\nA,\"1\n2 kN\"\n")
-        << "row 2: nsd: not a number: '1\\n2 kN'";
+        << true << QByteArray("name,nsd\nA,\"1\n2 kN\"\n") << "row 2: nsd: not a number: '1\\n2 kN'"
+        << "rivi 2: nsd: ei luku: '1\\n2 kN'";
     QTest::addRow("a long cell, cut") << false << QByteArray("A\t") + QByteArray(50, '7') + "x"
-                                      << "row 1: nsd: not a number: '" + QString(40, u'7') + "…'";
+                                      << "row 1: nsd: not a number: '" + QString(40, u'7') + "…'"
+                                      << "rivi 1: nsd: ei luku: '" + QString(40, u'7') + "…'";
     QTest::addRow("more cells than columns")
-        << false << QByteArray("name\tnsd\nA\t1\t2\n") << "row 2: 3 cells, the table has 2 columns";
-    QTest::addRow("name of two lines") << true << QByteArray("name,nsd\n\"A\nB\",1\n")
-                                       << "row 2: the name is not one line of text";
+        << false << QByteArray("name\tnsd\nA\t1\t2\n") << "row 2: 3 cells, the table has 2 columns"
+        << "rivi 2: soluja on 3, taulukossa on 2 saraketta";
+    QTest::addRow("name of two lines")
+        << true << QByteArray("name,nsd\n\"A\nB\",1\n") << "row 2: the name is not one line of text"
+        << "rivi 2: nimi ei ole yksirivinen teksti";
     QTest::addRow("name too long") << false << QByteArray(101, 'x') + "\t1"
-                                   << "row 1: the name is longer than 100 characters";
+                                   << "row 1: the name is longer than 100 characters"
+                                   << "rivi 1: nimi on pidempi kuin 100 merkkiä";
     QTest::addRow("quote not closed")
-        << true << QByteArray("name,nsd\n\"A,1\n") << "row 2: a quote is not closed";
-    QTest::addRow("no header") << true << QByteArray("\n\n") << "no header row";
+        << true << QByteArray("name,nsd\n\"A,1\n") << "row 2: a quote is not closed"
+        << "rivi 2: lainausmerkkiä ei ole suljettu";
+    QTest::addRow("no header") << true << QByteArray("\n\n") << "no header row"
+                               << "otsikkorivi puuttuu";
     QTest::addRow("unknown column")
         << true << QByteArray("name,nsd,comment\n")
-        << "row 1: unknown column 'comment'; the columns are name, nsd, v1d, e1 and e2";
+        << "row 1: unknown column 'comment'; the columns are name, nsd, v1d, e1 and e2"
+        << "rivi 1: tuntematon sarake 'comment'; sarakkeet ovat name, nsd, v1d, e1 ja e2";
     QTest::addRow("column twice") << true << QByteArray("nsd,NSD\n1,2\n")
-                                  << "row 1: column 'nsd' twice";
-    QTest::addRow("header only") << true << QByteArray("name,nsd\n") << "no cases";
-    QTest::addRow("nothing pasted") << false << QByteArray("\t\n") << "no cases";
-    QTest::addRow("not UTF-8") << true << QByteArray("name\n\xff\n") << "not UTF-8 text";
+                                  << "row 1: column 'nsd' twice"
+                                  << "rivi 1: sarake 'nsd' kahdesti";
+    QTest::addRow("header only") << true << QByteArray("name,nsd\n") << "no cases"
+                                 << "ei tapauksia";
+    QTest::addRow("nothing pasted") << false << QByteArray("\t\n") << "no cases"
+                                    << "ei tapauksia";
+    QTest::addRow("not UTF-8") << true << QByteArray("name\n\xff\n") << "not UTF-8 text"
+                               << "ei UTF-8-tekstiä";
 }
 
 void TestLoadCases::refuses()
 {
     QFETCH(bool, csv);
     QFETCH(QByteArray, text);
-    QFETCH(QString, error);
-    QString why;
-    const auto read =
-        csv ? loadcases::fromCsv(text, why) : loadcases::fromCells(QString::fromUtf8(text), why);
-    QVERIFY(!read);
-    QCOMPARE(why, error);
+    QFETCH(QString, english);
+    QFETCH(QString, finnish);
+    for (const texts::Language language : texts::All) {
+        QString why;
+        const auto read = csv ? loadcases::fromCsv(text, why, language)
+                              : loadcases::fromCells(QString::fromUtf8(text), why, language);
+        QVERIFY(!read);
+        QCOMPARE(why, language == texts::Language::Finnish ? finnish : english);
+    }
 }
 
 void TestLoadCases::tooManyCases()
@@ -136,11 +158,13 @@ void TestLoadCases::tooManyCases()
     for (int i = 1; i <= loadcases::MaxCases; ++i)
         text += "LC" + QByteArray::number(i) + "," + QByteArray::number(i) + "\n";
     QString error;
-    QCOMPARE(loadcases::fromCsv(text, error).value().size(), std::size_t(loadcases::MaxCases));
+    QCOMPARE(loadcases::fromCsv(text, error, texts::Language::English).value().size(),
+             std::size_t(loadcases::MaxCases));
     text += "one more,1\n";
-    QVERIFY(!loadcases::fromCsv(text, error));
+    QVERIFY(!loadcases::fromCsv(text, error, texts::Language::English));
     QCOMPARE(error, QStringLiteral("row 1002: more than 1000 cases"));
-    QVERIFY(!loadcases::fromCsv(QByteArray(loadcases::MaxFileSize + 1, '\n'), error));
+    QVERIFY(!loadcases::fromCsv(QByteArray(loadcases::MaxFileSize + 1, '\n'), error,
+                                texts::Language::English));
     QCOMPARE(error, QStringLiteral("larger than 1024 KiB"));
 }
 
@@ -156,10 +180,11 @@ void TestLoadCases::roundTrip()
     QString error;
     const QByteArray csv = loadcases::toCsv(cases);
     QVERIFY(csv.startsWith("name,nsd,v1d,e1,e2\r\n\"Max N, with V\",0.30000000000000004,"));
-    const auto fromCsv = loadcases::fromCsv(csv, error);
+    const auto fromCsv = loadcases::fromCsv(csv, error, texts::Language::English);
     QVERIFY2(fromCsv, qPrintable(error));
     QVERIFY(*fromCsv == cases);
-    const auto fromCells = loadcases::fromCells(loadcases::toCells(cases), error);
+    const auto fromCells =
+        loadcases::fromCells(loadcases::toCells(cases), error, texts::Language::English);
     QVERIFY2(fromCells, qPrintable(error));
     QVERIFY(*fromCells == cases);
 }
