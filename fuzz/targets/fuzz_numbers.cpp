@@ -2,11 +2,13 @@
 //
 // A text that is wholly a decimal number must read as strtod reads the same digits (both round
 // correctly), beyond the range of a double as the largest finite value; every value must come
-// back from its general form to 15 digits and from its "0.00" form to half a hundredth.
+// back from its general form to 15 digits and from its "0.00" form to half a hundredth, and its
+// shortest form must be the library's.
 
 #include "calc/numbers.h"
 #include "check.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +52,13 @@ void checkForms(double value)
     FUZZ_CHECK(fixedBack.whole);
     // Half a hundredth, and the rounding of a double's last digits for large values.
     FUZZ_CHECK(std::fabs(fixedBack.value - value) <= 0.005 + 1e-15 * std::fabs(value));
+
+    // The shortest form as the library writes it, byte for byte.
+    char ours[calc::ShortestRoom];
+    char library[calc::ShortestRoom];
+    const std::string_view shortest(ours, std::size_t(calc::writeShortest(ours, value) - ours));
+    const char *end = std::to_chars(library, library + sizeof library, value).ptr;
+    FUZZ_CHECK(shortest == std::string_view(library, std::size_t(end - library)));
 }
 
 } // namespace
