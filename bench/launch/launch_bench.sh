@@ -36,7 +36,8 @@ launch() {
     start=${EPOCHREALTIME/./}
     read -r painted cpu < <(KIILA_FIRST_PAINT_EXIT=1 "$@")
     echo $((painted - start)) >>"$out"
-    echo "$cpu" >>"$out.cpu"
+    # A build from before the processor time was written gives none.
+    if [ -n "$cpu" ]; then echo "$cpu" >>"$out.cpu"; fi
 }
 
 # One of each to fill the file cache, then the runs in turn.
@@ -63,12 +64,14 @@ libraries "$bare" >"$work/bare.so"
 stats() { sort -n "$1" | awk '{v[NR] = $1 / 1000} END {printf "%.1f %.1f %.1f\n", v[int((NR + 1) / 2)], v[1], v[NR]}'; }
 read -r k kmin kmax < <(stats "$work/kiila")
 read -r b bmin bmax < <(stats "$work/bare")
-read -r kc kcmin kcmax < <(stats "$work/kiila.cpu")
-read -r bc bcmin bcmax < <(stats "$work/bare.cpu")
 echo "launch to visible, medians of $runs alternating runs, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "bare window: $b ms ($bmin to $bmax), $(wc -l <"$work/bare.so") shared libraries"
 echo "kiila:       $k ms ($kmin to $kmax), $(wc -l <"$work/kiila.so") shared libraries"
 awk -v k="$k" -v b="$b" 'BEGIN {printf "kiila / bare window: %.2f x\n", k / b}'
-echo "processor time to the first paint: bare window $bc ms ($bcmin to $bcmax), kiila $kc ms ($kcmin to $kcmax)"
-awk -v k="$kc" -v b="$bc" 'BEGIN {printf "kiila / bare window, processor time: %.2f x\n", k / b}'
+if [ -s "$work/kiila.cpu" ] && [ -s "$work/bare.cpu" ]; then
+    read -r kc kcmin kcmax < <(stats "$work/kiila.cpu")
+    read -r bc bcmin bcmax < <(stats "$work/bare.cpu")
+    echo "processor time to the first paint: bare window $bc ms ($bcmin to $bcmax), kiila $kc ms ($kcmin to $kcmax)"
+    awk -v k="$kc" -v b="$bc" 'BEGIN {printf "kiila / bare window, processor time: %.2f x\n", k / b}'
+fi
 echo "loaded by kiila only: $(comm -23 "$work/kiila.so" "$work/bare.so" | xargs -rn1 basename | tr '\n' ' ')"
