@@ -243,27 +243,17 @@ bool Form::dragsWindow() const
 
 void Form::paintBackground(QPainter &painter)
 {
-    const QColor back = toColor(m_def.back);
-    if (!m_def.picture || paintsForPrint(painter)) {
-        painter.fillRect(rect(), back);
-        if (m_def.picture)
-            artwork::paint(painter, QString::fromLatin1(m_def.picture));
-        return;
+    // The back colour over the whole window, then the picture: under a display this is faster
+    // than filling only the strips the picture leaves uncovered.
+    painter.fillRect(rect(), toColor(m_def.back));
+    if (m_def.picture && paintsForPrint(painter)) {
+        artwork::paint(painter, QString::fromLatin1(m_def.picture));
+    } else if (m_def.picture) {
+        if (m_background.isNull() || m_background.devicePixelRatio() != devicePixelRatioF())
+            m_background =
+                artwork::picture(QString::fromLatin1(m_def.picture), devicePixelRatioF(), m_zoom);
+        painter.drawPixmap(0, 0, m_background);
     }
-    if (m_background.isNull() || m_background.devicePixelRatio() != devicePixelRatioF())
-        m_background =
-            artwork::picture(QString::fromLatin1(m_def.picture), devicePixelRatioF(), m_zoom);
-    // The back colour only where the picture does not cover the window (the main window is a
-    // few pixels wider than its picture): each pixel of the window is written once.
-    const QSize covered = m_background.deviceIndependentSize().toSize();
-    if (m_background.hasAlphaChannel())
-        painter.fillRect(rect(), back);
-    painter.drawPixmap(0, 0, m_background);
-    if (covered.width() < width())
-        painter.fillRect(QRect(covered.width(), 0, width() - covered.width(), height()), back);
-    if (covered.height() < height())
-        painter.fillRect(QRect(0, covered.height(), covered.width(), height() - covered.height()),
-                         back);
 }
 
 void Form::changeEvent(QEvent *event)
