@@ -3,18 +3,21 @@
 
 #include "app/firstpaint.h"
 #include "forms/artwork/artwork.h"
+#include "forms/definitions.h"
+#include "forms/widgets.h"
 #include "forms/zoom.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,16 +62,30 @@ private:
 void keepPictures()
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    if (cache.isEmpty() || !program.exists())
+    // The file's own times, not a date of the local time zone, which would read the zone's rules.
+    struct stat program = {};
+    if (cache.isEmpty() ||
+        ::stat(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), &program) !=
+            0)
         return;
+    const qint64 modified =
+        qint64(program.st_mtim.tv_sec) * 1000 + program.st_mtim.tv_nsec / 1000000;
     const QString folder = QStringLiteral("%1/pictures-" KIILA_VERSION "-%2-%3")
                                .arg(cache)
-                               .arg(program.lastModified().toMSecsSinceEpoch())
-                               .arg(program.size());
+                               .arg(modified)
+                               .arg(qint64(program.st_size));
     if (!QFileInfo::exists(folder))
         artwork::removeOtherKeptPictures(folder);
     artwork::keepPicturesIn(folder);
+}
+
+// The font of the main window's text fields.
+QFont fieldFont()
+{
+    for (const forms::ControlDef &control : forms::Form1.controls)
+        if (control.kind == forms::Kind::TextBox)
+            return forms::toFont(control.font);
+    return QApplication::font();
 }
 
 } // namespace
@@ -100,20 +117,32 @@ int main(int argc, char *argv[])
 
     // On a screen too small for a window at the zoom kept, the window opens smaller.
     forms::Zoom::instance().setFitsScreen(true);
+    // Until the first paint the application's font is the fields' own: a text field lays its
+    // text out in the application's font while it is made, before it takes its own, and the
+    // desktop's font would be loaded for no text of the first screen. The desktop's font
+    // comes back after the first paint, for the dialogs.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(fieldFont());
     forms::DesktopPlatform platform;
     lang::LanguageTag language;
     mainwindow::MainWindow window(platform, language);
     std::optional<FirstPaintExit> benchmark;
     if (!qEnvironmentVariableIsEmpty("KIILA_FIRST_PAINT_EXIT"))
         benchmark.emplace(window);
+    // Qt has taken its own options out by now; the first other argument is the design, opened
+    // once the window is up.
+    QString design;
+    for (const QString &argument : QApplication::arguments().mid(1))
+        if (!argument.startsWith(u'-')) {
+            design = argument;
+            break;
+        }
+    QObject::connect(&window, &mainwindow::MainWindow::firstPainted, &window,
+                     [&window, desktopFont, design] {
+                         QApplication::setFont(desktopFont);
+                         if (!design.isEmpty())
+                             window.openDesign(design);
+                     });
     window.showWindow();
-    // Qt has taken its own options out by now; the first other argument is the design.
-    const QStringList arguments = QApplication::arguments().mid(1);
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(u'-'))
-            continue;
-        QTimer::singleShot(0, &window, [&window, argument] { window.openDesign(argument); });
-        break;
-    }
     return QApplication::exec();
 }

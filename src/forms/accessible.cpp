@@ -481,9 +481,10 @@ void nameWidgets(Form &form)
 void changed(Control &control, QAccessible::Event what)
 {
     // The widgets' names follow whether a reader listens or not: one may start listening later.
-    // The events cost nothing while none listens.
+    // The events are only worked out while one listens.
+    const bool listened = QAccessible::isActive();
     if (what == QAccessible::NameChanged) {
-        if (shown(control)) {
+        if (listened && shown(control)) {
             QAccessibleEvent event(&control, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
             QAccessible::State states;
@@ -491,19 +492,28 @@ void changed(Control &control, QAccessible::Event what)
             QAccessibleStateChangeEvent shownOrNot(&control, states);
             QAccessible::updateAccessibility(&shownOrNot);
         }
-        // The controls it names follow it.
-        if (auto *form = qobject_cast<Form *>(control.parent())) {
-            nameWidgets(*form);
-            for (Control *c : form->controls())
-                if (const Entry *e = entryOf(*c); e && e->namedBy && !c->widget() &&
-                                                  control.name() == QLatin1String(e->namedBy) &&
-                                                  control.index() == namerIndex(*e, *c)) {
-                    QAccessibleEvent event(c, QAccessible::NameChanged);
-                    QAccessible::updateAccessibility(&event);
-                }
+        // The controls it names follow it; most captions name none.
+        auto *form = qobject_cast<Form *>(control.parent());
+        if (!form || !namesAnother(control))
+            return;
+        for (Control *c : form->controls()) {
+            const Entry *e = entryOf(*c);
+            if (!e || !e->namedBy || control.name() != QLatin1String(e->namedBy) ||
+                control.index() != namerIndex(*e, *c))
+                continue;
+            if (QWidget *widget = c->widget()) {
+                const QString name = nameOf(*c, e);
+                if (widget->accessibleName() != name)
+                    widget->setAccessibleName(name);
+            } else if (listened) {
+                QAccessibleEvent event(c, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            }
         }
         return;
     }
+    if (!listened)
+        return;
     QAccessible::State states;
     states.invisible = true;
     states.disabled = true;

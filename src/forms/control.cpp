@@ -404,7 +404,8 @@ void Control::paint(QPainter &painter) const
         const int flags = textFlags(m_def.align);
         const bool greyed = !m_enabled || !m_container->isEnabled();
         const QFont font = shownFont();
-        if (!onScreen(painter)) {
+        // The program's first paint draws the text: the pictures come with later paints.
+        if (!onScreen(painter) || !windowPainted()) {
             painter.setClipRect(m_geometry);
             painter.setFont(font);
             drawCaption(painter, m_geometry, flags,

@@ -101,6 +101,15 @@ int textFlags(Align align)
     return Qt::AlignTop | Qt::TextWordWrap | Qt::AlignLeft;
 }
 
+namespace {
+bool painted = false;
+}
+
+bool windowPainted()
+{
+    return painted;
+}
+
 void Surface::addWindowless(Control *control)
 {
     m_windowless.append(control);
@@ -114,6 +123,8 @@ void Surface::paintEvent(QPaintEvent *event)
     for (const Control *c : std::as_const(m_windowless))
         if (c->isVisible() && c->geometry().intersects(dirty))
             c->paint(painter);
+    if (isWindow())
+        painted = true;
 }
 
 Control *Surface::windowlessAt(QPoint at) const

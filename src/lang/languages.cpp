@@ -34,10 +34,12 @@ void QtTranslations::follow(Language language)
 {
     if (m_installed)
         QCoreApplication::removeTranslator(&m_translator);
+    // An empty translation (Qt's English one is) changes no text: installing it would only
+    // tell every window that the language changed.
     m_installed = m_translator.load(QLocale(QString::fromLatin1(row(language).locale)),
                                     QStringLiteral("qtbase"), QStringLiteral("_"),
                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                  QCoreApplication::installTranslator(&m_translator);
+                  !m_translator.isEmpty() && QCoreApplication::installTranslator(&m_translator);
 }
 
 void connectFlags(forms::Form &form, const std::function<void(int)> &handler)

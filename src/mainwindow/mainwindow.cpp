@@ -25,6 +25,7 @@ MainWindow::MainWindow(forms::Platform &platform, lang::LanguageTag &language,
 {
     connectHandlers();
     Form_Load();
+    m_qtTexts.emplace(m_language);
     m_savedContents = designContents();
     // The title is in the language of the moment, as the window list shows it.
     showTitle();
@@ -53,10 +54,13 @@ void MainWindow::preparePrinting()
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     forms::Form::paintEvent(event);
-    if (m_printing || m_printingScheduled)
+    if (m_painted)
         return;
-    m_printingScheduled = true;
-    QTimer::singleShot(0, this, &MainWindow::preparePrinting);
+    m_painted = true;
+    QTimer::singleShot(0, this, [this] {
+        preparePrinting();
+        emit firstPainted();
+    });
 }
 
 // The data sheet is a window of its own, not a child: it is not disabled with this one.

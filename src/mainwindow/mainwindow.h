@@ -131,6 +131,11 @@ public:
     bool canUndo() const { return m_cleared.has_value(); }
     void undoArrangementChoice();
 
+signals:
+    // Once, when the event loop is free after the window's first paint: what the start leaves
+    // for then begins here.
+    void firstPainted();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -190,14 +195,15 @@ private:
 
     forms::Platform &m_platform;
     lang::LanguageTag &m_language;
-    // The desktop's own texts (a question's buttons, the file dialogs) follow the language.
-    lang::QtTranslations m_qtTexts{m_language};
+    // The desktop's own texts (a question's buttons, the file dialogs) follow the language;
+    // made once the start-up has set the language, so that the start loads one translation.
+    std::optional<lang::QtTranslations> m_qtTexts;
     const forms::FormDef *m_reportDef;
     QPointer<forms::Form> m_reportPage;
     print::Printing *m_printing = nullptr;
     // The character set a language set on the "lbl" captions; none before the first.
     std::optional<int> m_labelCharset;
-    bool m_printingScheduled = false;
+    bool m_painted = false;
     QPointer<Notice> m_notice;
     QPointer<datasheet::DataSheet> m_dataSheet;
     // A sheet made ready, hidden, once a calculation has shown the commands to it; the next

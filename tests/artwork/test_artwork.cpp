@@ -188,9 +188,9 @@ void TestArtwork::keepsAPictureOnceDrawn()
 }
 
 // A picture drawn once is kept on disk, and what a later run reads from there is the drawing
-// pixel for pixel; a kept file that is damaged, or was kept for another ratio, is not read: the
-// picture is drawn (and kept again). Each row asks for a ratio no row before drew, so that the
-// picture is drawn here and not taken from the memory of this run.
+// pixel for pixel (opaque where the drawing is); a kept file that is damaged, or was kept for
+// another ratio, is not read: the picture is drawn (and kept again). Each row asks for a ratio no
+// row before drew, so that the picture is drawn here and not taken from the memory of this run.
 void TestArtwork::keptPictureIsTheDrawing_data()
 {
     QTest::addColumn<QString>("name");
@@ -241,6 +241,8 @@ void TestArtwork::keptPictureIsTheDrawing()
     QVERIFY(!kept.isNull());
     QCOMPARE(kept.devicePixelRatio(), dpr);
     QCOMPARE(kept.convertToFormat(drawn.format()), drawn);
+    // A picture without a see-through pixel is kept opaque: a start need not look for one.
+    QCOMPARE(kept.hasAlphaChannel(), drawn.hasAlphaChannel());
     // Another ratio is not the kept one.
     QVERIFY(artwork::keptPicture(name, dpr * 2).isNull());
 }

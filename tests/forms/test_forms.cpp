@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 using namespace forms;
@@ -101,6 +102,22 @@ QRect inked(const Control *c)
     return c->geometry();
 }
 
+// The largest difference of two pictures of one size in any pixel's channel (0 to 255).
+int largestDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
 // Clicks through the window, so the click reaches whatever control lies topmost there.
 void clickAt(Form &form, QPoint at)
 {
@@ -113,6 +130,8 @@ class TestForms : public QObject
 {
     Q_OBJECT
 private slots:
+    // First: it needs the first paint of the process.
+    void firstPaintLooksAsLaterPaints();
     void definitionsAreWellFormed_data();
     void definitionsAreWellFormed();
     void form1Tags();
@@ -776,6 +795,23 @@ void TestForms::labelsLieBelowWidgets()
     QCOMPARE(clicked.count(), 0);
     clickAt(form, under.bottomRight() - QPoint(2, 2));
     QCOMPARE(clicked.count(), 1);
+}
+
+// The program's first paint draws the captions as text, the paints after it from the captions'
+// pictures: the window looks the same either way, a greyed caption and wrapped ones too (a
+// caption clipped, moved or drawn in another font would differ by far more).
+void TestForms::firstPaintLooksAsLaterPaints()
+{
+    QVERIFY(!forms::windowPainted());
+    Form form(forms::Form1);
+    form.control(QStringLiteral("Label4"))->setEnabled(false);
+    const QImage first = form.grab().toImage();
+    QVERIFY(forms::windowPainted());
+    const QImage later = form.grab().toImage();
+    QCOMPARE(later.size(), first.size());
+    // Blending a caption's picture rounds a pixel of its text's edge by a step or two.
+    const int difference = largestDifference(first, later);
+    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
 }
 
 void TestForms::disabledLabelsAreGreyed()

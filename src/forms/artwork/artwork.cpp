@@ -289,7 +289,8 @@ QImage readKept(const QString &file, qreal dpr, QSize pixels)
         header.devicePixelRatio == dpr && header.width == pixels.width() &&
         header.height == pixels.height() && header.width > 0 && header.height > 0 &&
         off_t(header.bytesPerLine) == 4 * off_t(header.width) &&
-        header.format == QImage::Format_ARGB32_Premultiplied &&
+        (header.format == QImage::Format_ARGB32_Premultiplied ||
+         header.format == QImage::Format_RGB32) &&
         status.st_size == off_t(sizeof header) + off_t(header.bytesPerLine) * header.height)
         // Private and writable: the image's pixels are its own, as a drawn image's are, while
         // the pages stay the file's until written.
@@ -315,6 +316,22 @@ QImage readKept(const QString &file, qreal dpr, QSize pixels)
         mapping);
     image.setDevicePixelRatio(dpr);
     return image;
+}
+
+// A drawn picture without a pixel that lets anything through becomes one of opaque pixels (the
+// same bits): the toolkit then need not look through all of its pixels for one each time the
+// picture becomes a pixmap, at every start.
+void markOpaque(QImage &image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return;
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 void writeKept(const QString &file, const QImage &image)
@@ -441,6 +458,7 @@ QPixmap picture(const QString &name, qreal devicePixelRatio, qreal scale)
     QImage image = readKept(file, drawnRatio, size * drawnRatio);
     if (image.isNull()) {
         image = draw(*findEntry(name), drawnRatio);
+        markOpaque(image);
         writeKept(file, image);
     }
     image.setDevicePixelRatio(devicePixelRatio);
