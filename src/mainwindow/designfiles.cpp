@@ -134,20 +134,20 @@ QString settingsRefusal(const QString &path, texts::Language language)
     return {};
 }
 
-// The settings, or nothing when their file is refused; each refusal is said once, in the
-// language of the window that met it first.
+// The settings, or nothing when their file is refused; each refusal is said once (and again
+// in another language).
 std::unique_ptr<QSettings> settings(texts::Language language)
 {
     static QString said;
     const QString path = settingsPath();
-    const QString refused = settingsRefusal(path, texts::Language::English);
+    const QString refused = settingsRefusal(path, language);
     if (refused.isEmpty())
         return std::make_unique<QSettings>(path, QSettings::IniFormat);
     if (refused != said) {
         said = refused;
         qWarning("kiila: %s",
                  qPrintable(QString::fromUtf8(texts::text(language, texts::Text::SettingsNotUsed))
-                                .arg(settingsRefusal(path, language))));
+                                .arg(refused)));
     }
     return nullptr;
 }
