@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <QToolTip>
 #include <QWindow>
 
@@ -251,19 +252,22 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// The text of `key` with %1 (and %2) filled, in the language asked when it is said; `inner`,
-// a text of the same language, fills %1 when there is no `first`.
-Refusal refusal(texts::Text key, const QString &first = {}, const QString &second = {},
-                texts::Text inner = texts::Text::Count)
+// The text of `key`, its %1 and %2 filled with `args`, worded in the language asked when it
+// is said. Filled in one pass: a name that holds "%2" stays as it is.
+Refusal refusal(texts::Text key, const QStringList &args = {})
 {
     return [=](texts::Language language) {
         const QString text = say(language, key);
-        if (inner != texts::Text::Count)
-            return text.arg(say(language, inner));
-        if (!second.isEmpty())
-            return text.arg(first, second);
-        return first.isEmpty() ? text : text.arg(first);
+        return args.size() == 2   ? text.arg(args[0], args[1])
+               : args.size() == 1 ? text.arg(args[0])
+                                  : text;
     };
+}
+
+// The same with %1 a text of the same language ("cannot be read: it ended early").
+Refusal refusal(texts::Text key, texts::Text inner)
+{
+    return [=](texts::Language language) { return say(language, key).arg(say(language, inner)); };
 }
 
 } // namespace
@@ -273,7 +277,7 @@ int openPrinterModule(const QString &path, Refusal &why)
     using texts::Text;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        why = refusal(Text::ModuleCannotOpen, systemError());
+        why = refusal(Text::ModuleCannotOpen, {systemError()});
         return -1;
     }
     const auto refuse = [fd, &why](Refusal reason) {
@@ -283,7 +287,7 @@ int openPrinterModule(const QString &path, Refusal &why)
     };
     struct stat status;
     if (::fstat(fd, &status) != 0)
-        return refuse(refusal(Text::ReadCannotLookAt, systemError()));
+        return refuse(refusal(Text::ReadCannotLookAt, {systemError()}));
     // A pipe would block the read, a device give anything; a file cut short would end the
     // program with SIGBUS where the loader maps what is not there.
     if (!S_ISREG(status.st_mode))
@@ -291,17 +295,17 @@ int openPrinterModule(const QString &path, Refusal &why)
             return outfile::notRegular(mode, language);
         });
     if (status.st_size < PrinterLoadedEnd)
-        return refuse(refusal(Text::ModuleTooSmall, QString::number(status.st_size),
-                              QString::number(PrinterLoadedEnd)));
+        return refuse(refusal(Text::ModuleTooSmall, {QString::number(status.st_size),
+                                                     QString::number(PrinterLoadedEnd)}));
     QByteArray bytes(PrinterLoadedEnd, Qt::Uninitialized);
     for (qint64 done = 0; done < bytes.size();) {
         const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return refuse(refusal(Text::ModuleCannotRead, systemError()));
+            return refuse(refusal(Text::ModuleCannotRead, {systemError()}));
         if (n == 0)
-            return refuse(refusal(Text::ModuleCannotRead, {}, {}, Text::ModuleEndedEarly));
+            return refuse(refusal(Text::ModuleCannotRead, Text::ModuleEndedEarly));
         done += n;
     }
     if (loadedDigest(bytes) != QByteArray(PrinterDigest))
@@ -333,9 +337,8 @@ void *loadPrinterModule(const QString &path, Refusal &why)
     ::close(fd);
     if (!module) {
         const char *error = ::dlerror();
-        why = error
-                  ? refusal(texts::Text::ModuleCannotLoad, QString::fromLocal8Bit(error))
-                  : refusal(texts::Text::ModuleCannotLoad, {}, {}, texts::Text::ModuleLoaderSilent);
+        why = error ? refusal(texts::Text::ModuleCannotLoad, {QString::fromLocal8Bit(error)})
+                    : refusal(texts::Text::ModuleCannotLoad, texts::Text::ModuleLoaderSilent);
     }
     return module;
 }
@@ -358,7 +361,7 @@ const DesktopPlatform::Printer &DesktopPlatform::printer() const
         const auto entry = [module, &why](const char *name) {
             void *found = ::dlsym(module, name);
             if (!found && !why)
-                why = refusal(texts::Text::ModuleNoEntry, QLatin1String(name));
+                why = refusal(texts::Text::ModuleNoEntry, {QLatin1String(name)});
             return found;
         };
         printer->print = reinterpret_cast<decltype(printer->print)>(entry("kiila_printer_print"));
@@ -367,8 +370,8 @@ const DesktopPlatform::Printer &DesktopPlatform::printer() const
         const auto version =
             reinterpret_cast<decltype(&kiila_printer_version)>(entry("kiila_printer_version"));
         if (version && std::strcmp(version(), KIILA_VERSION) != 0)
-            why = refusal(texts::Text::ModuleVersion, QString::fromUtf8(version()),
-                          QLatin1String(KIILA_VERSION));
+            why = refusal(texts::Text::ModuleVersion,
+                          {QString::fromUtf8(version()), QLatin1String(KIILA_VERSION)});
     }
     if (why) {
         *printer = Printer();
