@@ -34,13 +34,16 @@ public:
     {
         return Answer::Ok;
     }
-    bool printWindow(QWidget &) override { return false; }
+    bool printWindow(QWidget &, texts::Language) override { return false; }
     bool hasPrinter() const override { return false; }
     QString savePdfPath(QWidget *, const QString &, const QString &, const QString &) override
     {
         return {};
     }
-    QString printWindowToPdf(QWidget &, const QString &) override { return QStringLiteral("no"); }
+    QString printWindowToPdf(QWidget &, const QString &, texts::Language) override
+    {
+        return QStringLiteral("no");
+    }
     QDateTime now() const override { return {}; }
     void exit() override {}
     QString programFolder() const override { return {}; }

@@ -434,7 +434,7 @@ void LoadCasesWindow::CmdExport_Click()
     QList<outfile::Input> inputs;
     for (const QString &language : lang::findFiles(m_platform.programFolder()))
         if (const auto in = outfile::input(
-                language, m_language.ownText(texts::Text::CasesLanguageFile).arg(language)))
+                language, m_language.ownText(texts::Text::OutLanguageFile).arg(language)))
             inputs << *in;
     outfile::OutputFile file(path, inputs, texts::of(m_language.language()));
     if (!file.start() || file.device()->write(bytes) != bytes.size() || !file.finish())

@@ -9,6 +9,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include "texts/texts.h"
+
+#include <functional>
+
 namespace forms {
 
 // Where the last loaded segment of the 64-bit ELF file `bytes` ends; 0 when `bytes` holds no
@@ -24,10 +28,13 @@ QByteArray loadedDigest(const QByteArray &bytes);
 extern const qint64 PrinterLoadedEnd;
 extern const char PrinterDigest[];
 
+// Why a module is refused, worded in the language of who says it.
+using Refusal = std::function<QString(texts::Language)>;
+
 // The printer module at `path` opened, without waiting on a pipe, and checked: a regular file
 // whose loaded part is that of the module built with the program. The open descriptor (the
 // caller loads and closes it), or -1 with why not in `why`: the end of a sentence that begins
 // with the module's name ("is a named pipe, not a regular file").
-int openPrinterModule(const QString &path, QString &why);
+int openPrinterModule(const QString &path, Refusal &why);
 
 } // namespace forms

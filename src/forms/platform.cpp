@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <QToolTip>
 #include <QWindow>
 
@@ -90,14 +91,15 @@ QString Platform::saveCasesPath(QWidget *, const QString &, const QString &)
     return {};
 }
 
-bool Platform::printPages(const QString &, const QList<PagePainter> &)
+bool Platform::printPages(const QString &, const QList<PagePainter> &, texts::Language)
 {
     return false;
 }
 
-QString Platform::printPagesToPdf(const QString &, const QList<PagePainter> &, const QString &)
+QString Platform::printPagesToPdf(const QString &, const QList<PagePainter> &, const QString &,
+                                  texts::Language language)
 {
-    return QStringLiteral("only single pages are written here");
+    return QString::fromUtf8(texts::text(language, texts::Text::PrintSinglePages));
 }
 
 void Platform::beep()
@@ -200,12 +202,17 @@ void setUpPdf(QPdfWriter &writer, const QString &title)
 
 namespace {
 
-// The pages written into `path` as a PDF file through the checked writer; empty when it was
-// written, else why not.
-QString writePdf(const QString &title, const QList<PagePainter> &pages, const QString &path,
-                 const QPageLayout *layout = nullptr, int resolution = 0)
+QString say(texts::Language language, texts::Text key)
 {
-    outfile::OutputFile file(path);
+    return QString::fromUtf8(texts::text(language, key));
+}
+
+// The pages written into `path` as a PDF file through the checked writer; empty when it was
+// written, else why not, in `language`.
+QString writePdf(const QString &title, const QList<PagePainter> &pages, const QString &path,
+                 texts::Language language, const QPageLayout *layout = nullptr, int resolution = 0)
+{
+    outfile::OutputFile file(path, {}, language);
     if (file.start()) {
         QPdfWriter writer(file.device());
         setUpPdf(writer, title);
@@ -225,9 +232,10 @@ QString writePdf(const QString &title, const QList<PagePainter> &pages, const QS
         if (painted && file.finish())
             return {};
     }
-    return QStringLiteral("cannot write '%1': %2")
-        .arg(path, file.failure().isEmpty() ? QStringLiteral("the PDF was not completed")
-                                            : file.failure());
+    return say(language, texts::Text::CliCannotWrite)
+        .arg(u'\'' + path + u'\'', file.failure().isEmpty()
+                                       ? say(language, texts::Text::CliPdfIncomplete)
+                                       : file.failure());
 }
 
 QList<PagePainter> onePage(QWidget &window)
@@ -244,45 +252,64 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// The text of `key`, its %1 and %2 filled with `args`, worded in the language asked when it
+// is said. Filled in one pass: a name that holds "%2" stays as it is.
+Refusal refusal(texts::Text key, const QStringList &args = {})
+{
+    return [=](texts::Language language) {
+        const QString text = say(language, key);
+        return args.size() == 2   ? text.arg(args[0], args[1])
+               : args.size() == 1 ? text.arg(args[0])
+                                  : text;
+    };
+}
+
+// The same with %1 a text of the same language ("cannot be read: it ended early").
+Refusal refusal(texts::Text key, texts::Text inner)
+{
+    return [=](texts::Language language) { return say(language, key).arg(say(language, inner)); };
+}
+
 } // namespace
 
-int openPrinterModule(const QString &path, QString &why)
+int openPrinterModule(const QString &path, Refusal &why)
 {
+    using texts::Text;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        why = QStringLiteral("cannot be opened: ") + systemError();
+        why = refusal(Text::ModuleCannotOpen, {systemError()});
         return -1;
     }
-    const auto refuse = [fd, &why](const QString &reason) {
+    const auto refuse = [fd, &why](Refusal reason) {
         ::close(fd);
-        why = reason;
+        why = std::move(reason);
         return -1;
     };
     struct stat status;
     if (::fstat(fd, &status) != 0)
-        return refuse(QStringLiteral("cannot be looked at: ") + systemError());
+        return refuse(refusal(Text::ReadCannotLookAt, {systemError()}));
     // A pipe would block the read, a device give anything; a file cut short would end the
     // program with SIGBUS where the loader maps what is not there.
     if (!S_ISREG(status.st_mode))
-        return refuse(outfile::notRegular(status.st_mode));
+        return refuse([mode = status.st_mode](texts::Language language) {
+            return outfile::notRegular(mode, language);
+        });
     if (status.st_size < PrinterLoadedEnd)
-        return refuse(QStringLiteral("is not the module built with this program: it has %1 bytes, "
-                                     "where that module loads %2")
-                          .arg(status.st_size)
-                          .arg(PrinterLoadedEnd));
+        return refuse(refusal(Text::ModuleTooSmall, {QString::number(status.st_size),
+                                                     QString::number(PrinterLoadedEnd)}));
     QByteArray bytes(PrinterLoadedEnd, Qt::Uninitialized);
     for (qint64 done = 0; done < bytes.size();) {
         const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return refuse(QStringLiteral("cannot be read: ") +
-                          (n < 0 ? systemError() : QStringLiteral("it ended early")));
+        if (n < 0)
+            return refuse(refusal(Text::ModuleCannotRead, {systemError()}));
+        if (n == 0)
+            return refuse(refusal(Text::ModuleCannotRead, Text::ModuleEndedEarly));
         done += n;
     }
     if (loadedDigest(bytes) != QByteArray(PrinterDigest))
-        return refuse(QStringLiteral("is not the module built with this program: what it loads "
-                                     "differs (another version, or a changed file)"));
+        return refuse(refusal(Text::ModuleDiffers));
     return fd;
 }
 
@@ -291,7 +318,8 @@ struct DesktopPlatform::Printer
 {
     decltype(&kiila_printer_print) print = nullptr;
     decltype(&kiila_printer_exists) exists = nullptr;
-    QString refusal; // why the module is not used
+    QString path;
+    Refusal refusal; // why the module is not used
 };
 
 DesktopPlatform::DesktopPlatform(const QString &printerModule) : m_printerModule(printerModule) {}
@@ -300,7 +328,7 @@ namespace {
 
 // The module at `path`, checked and loaded; null with why not in `why`. What is loaded is the
 // file that was checked, through its descriptor, even if another took its name meanwhile.
-void *loadPrinterModule(const QString &path, QString &why)
+void *loadPrinterModule(const QString &path, Refusal &why)
 {
     const int fd = openPrinterModule(path, why);
     if (fd < 0)
@@ -309,8 +337,8 @@ void *loadPrinterModule(const QString &path, QString &why)
     ::close(fd);
     if (!module) {
         const char *error = ::dlerror();
-        why = QStringLiteral("cannot be loaded: ") +
-              QString::fromLocal8Bit(error ? error : "the loader gives no reason");
+        why = error ? refusal(texts::Text::ModuleCannotLoad, {QString::fromLocal8Bit(error)})
+                    : refusal(texts::Text::ModuleCannotLoad, texts::Text::ModuleLoaderSilent);
     }
     return module;
 }
@@ -318,7 +346,8 @@ void *loadPrinterModule(const QString &path, QString &why)
 } // namespace
 
 // Loaded once, on the first call that needs it, and kept for the rest of the run. Without it
-// nothing can be printed; the program says so the usual way, and why on stderr.
+// nothing can be printed; the program says so the usual way, and why on stderr at the first
+// print it stops.
 const DesktopPlatform::Printer &DesktopPlatform::printer() const
 {
     if (m_printer)
@@ -327,12 +356,12 @@ const DesktopPlatform::Printer &DesktopPlatform::printer() const
     const QString path = m_printerModule.isEmpty() ? QApplication::applicationDirPath() +
                                                          QStringLiteral("/" KIILA_PRINTER_FROM_BIN)
                                                    : m_printerModule;
-    QString why;
+    Refusal why;
     if (void *module = loadPrinterModule(path, why)) {
         const auto entry = [module, &why](const char *name) {
             void *found = ::dlsym(module, name);
-            if (!found && why.isEmpty())
-                why = QStringLiteral("has no entry ") + QLatin1String(name);
+            if (!found && !why)
+                why = refusal(texts::Text::ModuleNoEntry, {QLatin1String(name)});
             return found;
         };
         printer->print = reinterpret_cast<decltype(printer->print)>(entry("kiila_printer_print"));
@@ -341,28 +370,34 @@ const DesktopPlatform::Printer &DesktopPlatform::printer() const
         const auto version =
             reinterpret_cast<decltype(&kiila_printer_version)>(entry("kiila_printer_version"));
         if (version && std::strcmp(version(), KIILA_VERSION) != 0)
-            why = QStringLiteral("is of version %1, not %2")
-                      .arg(QString::fromUtf8(version()), QLatin1String(KIILA_VERSION));
+            why = refusal(texts::Text::ModuleVersion,
+                          {QString::fromUtf8(version()), QLatin1String(KIILA_VERSION)});
     }
-    if (!why.isEmpty()) {
-        qWarning("kiila: cannot print: the module '%s' %s", qPrintable(path), qPrintable(why));
+    if (why) {
         *printer = Printer();
-        printer->refusal = QStringLiteral("'%1' %2").arg(path, why);
+        printer->path = path;
+        printer->refusal = std::move(why);
     }
     m_printer = printer;
     return *m_printer;
 }
 
-bool DesktopPlatform::printWindow(QWidget &window)
+bool DesktopPlatform::printWindow(QWidget &window, texts::Language language)
 {
-    return printPages(window.windowTitle(), onePage(window));
+    return printPages(window.windowTitle(), onePage(window), language);
 }
 
-bool DesktopPlatform::printPages(const QString &title, const QList<PagePainter> &pages)
+bool DesktopPlatform::printPages(const QString &title, const QList<PagePainter> &pages,
+                                 texts::Language language)
 {
     const Printer &module = printer();
     if (!module.print) {
-        m_failure = {PrintFailure::Kind::Module, module.refusal};
+        const QString why = QStringLiteral("'%1' %2").arg(module.path, module.refusal(language));
+        if (!m_moduleRefusalSaid) {
+            m_moduleRefusalSaid = true;
+            qWarning("kiila: %s", qPrintable(say(language, texts::Text::ModuleNotUsed).arg(why)));
+        }
+        m_failure = {PrintFailure::Kind::Module, why};
         return false;
     }
     m_failure = {PrintFailure::Kind::NotSpooled, QString()};
@@ -370,7 +405,7 @@ bool DesktopPlatform::printPages(const QString &title, const QList<PagePainter> 
     const bool printed = module.print(
         title,
         [&](const QString &path, const QPageLayout &layout, int resolution) {
-            spoolFailure = writePdf(title, pages, path, &layout, resolution);
+            spoolFailure = writePdf(title, pages, path, language, &layout, resolution);
             return spoolFailure.isEmpty();
         },
         &m_failure);
@@ -401,15 +436,16 @@ QString DesktopPlatform::savePdfPath(QWidget *parent, const QString &folder,
     return dialog.selectedFiles().constFirst();
 }
 
-QString DesktopPlatform::printWindowToPdf(QWidget &window, const QString &path)
+QString DesktopPlatform::printWindowToPdf(QWidget &window, const QString &path,
+                                          texts::Language language)
 {
-    return writePdf(window.windowTitle(), onePage(window), path);
+    return writePdf(window.windowTitle(), onePage(window), path, language);
 }
 
 QString DesktopPlatform::printPagesToPdf(const QString &title, const QList<PagePainter> &pages,
-                                         const QString &path)
+                                         const QString &path, texts::Language language)
 {
-    return writePdf(title, pages, path);
+    return writePdf(title, pages, path, language);
 }
 
 // A tooltip in the middle of the window, for a few seconds.

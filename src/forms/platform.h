@@ -9,6 +9,8 @@
 #include <QPaintDevice>
 #include <QString>
 
+#include "texts/texts.h"
+
 #include <functional>
 #include <memory>
 
@@ -51,7 +53,9 @@ public:
                               Buttons buttons = Buttons::Ok) = 0;
     // Prints the window's client area as one page on the default printer, without a dialog.
     // False when no page was printed: no default printer, or the printer refused or failed.
-    virtual bool printWindow(QWidget &window) = 0;
+    // The program's own words of why (printFailure's detail) are in `language`, as are those
+    // of the PDF writers below.
+    virtual bool printWindow(QWidget &window, texts::Language language) = 0;
     // Why the last printWindow or printPages that printed nothing did not.
     virtual PrintFailure printFailure() const;
     // Whether there is a default printer to print on.
@@ -64,13 +68,15 @@ public:
     virtual void note(QWidget *parent, const QString &text);
     // The same page as printWindow, written as a PDF file. Empty when it was written, else why
     // not (one line); the file then stays as it was.
-    virtual QString printWindowToPdf(QWidget &window, const QString &path) = 0;
+    virtual QString printWindowToPdf(QWidget &window, const QString &path,
+                                     texts::Language language) = 0;
     // A document of several pages, printed as printWindow prints one, or written as a PDF file
     // as printWindowToPdf writes one; `title` names the job and the file. A platform that only
     // prints single windows refuses it (false, or why not).
-    virtual bool printPages(const QString &title, const QList<PagePainter> &pages);
+    virtual bool printPages(const QString &title, const QList<PagePainter> &pages,
+                            texts::Language language);
     virtual QString printPagesToPdf(const QString &title, const QList<PagePainter> &pages,
-                                    const QString &path);
+                                    const QString &path, texts::Language language);
     // Asks for a design file to open, or for the name to save one under, starting in `folder`
     // (and with the name `suggested`), showing the files that `filter` names ("Kiila designs
     // (*.kiila)", in the window's language); empty when the user cancels. Without a dialog the
@@ -111,16 +117,18 @@ public:
     explicit DesktopPlatform(const QString &printerModule = QString());
     Answer messageBox(QWidget *parent, const QString &text, const QString &title,
                       Buttons buttons = Buttons::Ok) override;
-    bool printWindow(QWidget &window) override;
+    bool printWindow(QWidget &window, texts::Language language) override;
     PrintFailure printFailure() const override { return m_failure; }
     bool hasPrinter() const override;
     QString savePdfPath(QWidget *parent, const QString &folder, const QString &suggested,
                         const QString &title) override;
     void note(QWidget *parent, const QString &text) override;
-    QString printWindowToPdf(QWidget &window, const QString &path) override;
-    bool printPages(const QString &title, const QList<PagePainter> &pages) override;
+    QString printWindowToPdf(QWidget &window, const QString &path,
+                             texts::Language language) override;
+    bool printPages(const QString &title, const QList<PagePainter> &pages,
+                    texts::Language language) override;
     QString printPagesToPdf(const QString &title, const QList<PagePainter> &pages,
-                            const QString &path) override;
+                            const QString &path, texts::Language language) override;
     QString openDesignPath(QWidget *parent, const QString &folder, const QString &filter) override;
     QString saveDesignPath(QWidget *parent, const QString &folder, const QString &filter,
                            const QString &suggested) override;
@@ -137,6 +145,7 @@ private:
 
     PrintFailure m_failure;
     QString m_printerModule;
+    bool m_moduleRefusalSaid = false; // on standard error, once
     mutable std::shared_ptr<const Printer> m_printer;
 };
 

@@ -102,10 +102,12 @@ QString settingsPath()
            QStringLiteral(".conf");
 }
 
-// Why the settings file is not used; empty when it is (also when there is none yet). QSettings
-// also reads the lock file it keeps beside it, when that is there.
-QString settingsRefusal(const QString &path)
+// Why the settings file is not used, in `language`; empty when it is (also when there is none
+// yet). QSettings also reads the lock file it keeps beside it, when that is there.
+QString settingsRefusal(const QString &path, texts::Language language)
 {
+    using texts::Text;
+    const auto say = [language](Text key) { return QString::fromUtf8(texts::text(language, key)); };
     for (const QString &file : {path, path + QStringLiteral(".lock")}) {
         const QByteArray name = QFile::encodeName(file);
         const QString quoted = u'\'' + file + QStringLiteral("' ");
@@ -113,67 +115,68 @@ QString settingsRefusal(const QString &path)
         if (::lstat(name.constData(), &link) != 0) {
             if (errno == ENOENT)
                 continue;
-            return quoted + QStringLiteral("cannot be looked at: ") +
-                   QString::fromLocal8Bit(std::strerror(errno));
+            return quoted +
+                   say(Text::ReadCannotLookAt).arg(QString::fromLocal8Bit(std::strerror(errno)));
         }
         struct stat status = link;
         const bool isLink = S_ISLNK(link.st_mode);
         if (isLink && ::stat(name.constData(), &status) != 0)
-            return quoted + QStringLiteral("is a symbolic link to nothing that can be read");
+            return quoted + say(Text::SettingsLinkToNothing);
         if (!S_ISREG(status.st_mode))
-            return quoted + (isLink ? QStringLiteral("is a symbolic link to ") +
-                                          outfile::notRegular(status.st_mode).mid(3)
-                                    : outfile::notRegular(status.st_mode));
+            return quoted + (isLink ? say(Text::SettingsLinkToSpecial)
+                                          .arg(outfile::kindOf(status.st_mode, language))
+                                    : outfile::notRegular(status.st_mode, language));
         if (isLink && status.st_uid != ::geteuid())
-            return quoted + QStringLiteral("is a symbolic link to a file of another user");
+            return quoted + say(Text::SettingsLinkOfOther);
         if (status.st_size > MaxSettingsSize)
-            return quoted + QStringLiteral("is larger than settings grow (%1 bytes, at most %2)")
-                                .arg(status.st_size)
-                                .arg(MaxSettingsSize);
+            return quoted + say(Text::SettingsTooLarge).arg(status.st_size).arg(MaxSettingsSize);
     }
     return {};
 }
 
-// The settings, or nothing when their file is refused; each refusal is said once.
-std::unique_ptr<QSettings> settings()
+// The settings, or nothing when their file is refused; each refusal is said once (and again
+// in another language).
+std::unique_ptr<QSettings> settings(texts::Language language)
 {
     static QString said;
     const QString path = settingsPath();
-    const QString refused = settingsRefusal(path);
+    const QString refused = settingsRefusal(path, language);
     if (refused.isEmpty())
         return std::make_unique<QSettings>(path, QSettings::IniFormat);
     if (refused != said) {
         said = refused;
-        qWarning("kiila: settings not used: %s", qPrintable(refused));
+        qWarning("kiila: %s",
+                 qPrintable(QString::fromUtf8(texts::text(language, texts::Text::SettingsNotUsed))
+                                .arg(refused)));
     }
     return nullptr;
 }
 
-QString lastFolder()
+QString lastFolder(texts::Language language)
 {
-    const auto kept = settings();
+    const auto kept = settings(language);
     const QString folder = kept ? kept->value(QLatin1String(FolderKey)).toString() : QString();
     return folder.isEmpty() ? QDir::homePath() : folder;
 }
 
 // The folder of `path` is where the file dialogs start next.
-void rememberFolder(const QString &path)
+void rememberFolder(const QString &path, texts::Language language)
 {
-    if (const auto kept = settings())
+    if (const auto kept = settings(language))
         kept->setValue(QLatin1String(FolderKey), QFileInfo(path).absolutePath());
 }
 
-void setRecent(const QStringList &recent)
+void setRecent(const QStringList &recent, texts::Language language)
 {
-    if (const auto kept = settings())
+    if (const auto kept = settings(language))
         kept->setValue(QLatin1String(RecentKey), recent);
 }
 
 } // namespace
 
-QStringList MainWindow::recentDesigns()
+QStringList MainWindow::recentDesigns(texts::Language language)
 {
-    const auto kept = settings();
+    const auto kept = settings(language);
     if (!kept)
         return {};
     QStringList recent = kept->value(QLatin1String(RecentKey)).toStringList();
@@ -216,10 +219,10 @@ void MainWindow::createFileCommands()
 
     // The zoom of the windows is kept from run to run; every window has its keys.
     forms::Zoom &zoom = forms::Zoom::instance();
-    if (const auto kept = settings())
+    if (const auto kept = settings(texts::of(m_language.language())))
         zoom.setPercent(kept->value(QLatin1String(ZoomKey), forms::NoZoom).toInt());
-    connect(&zoom, &forms::Zoom::changed, this, [](int percent) {
-        if (const auto kept = settings())
+    connect(&zoom, &forms::Zoom::changed, this, [this](int percent) {
+        if (const auto kept = settings(texts::of(m_language.language())))
             kept->setValue(QLatin1String(ZoomKey), percent);
     });
 }
@@ -297,24 +300,27 @@ void MainWindow::designOpened(const QString &path, const designfile::Contents &c
 
 void MainWindow::rememberDesign(const QString &path)
 {
-    QStringList recent = recentDesigns();
+    QStringList recent = recentDesigns(texts::of(m_language.language()));
     recent.removeAll(path);
     recent.prepend(path);
-    setRecent(recent.mid(0, RecentCount));
-    rememberFolder(path);
+    setRecent(recent.mid(0, RecentCount), texts::of(m_language.language()));
+    rememberFolder(path, texts::of(m_language.language()));
 }
 
 print::Printing::Files MainWindow::printFiles() const
 {
-    return {lastFolder, rememberFolder, [this] { return m_designPath; }};
+    return {[this] { return lastFolder(texts::of(m_language.language())); },
+            [this](const QString &path) { rememberFolder(path, texts::of(m_language.language())); },
+            [this] { return m_designPath; }};
 }
 
 void MainWindow::openDesignAsked()
 {
     if (!isEnabled())
         return;
-    const QString path = m_platform.openDesignPath(this, lastFolder(),
-                                                   m_language.ownText(texts::Text::DesignFilter));
+    const QString path =
+        m_platform.openDesignPath(this, lastFolder(texts::of(m_language.language())),
+                                  m_language.ownText(texts::Text::DesignFilter));
     if (!path.isEmpty())
         openDesign(path);
 }
@@ -335,8 +341,9 @@ bool MainWindow::saveDesignAs()
     const QString suggested = m_designPath.isEmpty()
                                   ? QStringLiteral("design.%1").arg(designfile::Suffix)
                                   : fileName(m_designPath);
-    const QString path = withSuffix(m_platform.saveDesignPath(
-        this, lastFolder(), m_language.ownText(texts::Text::DesignFilter), suggested));
+    const QString path = withSuffix(
+        m_platform.saveDesignPath(this, lastFolder(texts::of(m_language.language())),
+                                  m_language.ownText(texts::Text::DesignFilter), suggested));
     return !path.isEmpty() && writeDesign(path);
 }
 
@@ -346,7 +353,7 @@ bool MainWindow::writeDesign(const QString &path)
     QList<outfile::Input> inputs;
     for (const QString &file : lang::findFiles(m_platform.programFolder()))
         if (const auto in =
-                outfile::input(file, QStringLiteral("the language file '%1'").arg(file)))
+                outfile::input(file, m_language.ownText(texts::Text::OutLanguageFile).arg(file)))
             inputs << *in;
     const designfile::Contents contents = designContents();
     const QString failure =
@@ -453,7 +460,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
     // The recent designs in a submenu of their own, so that the entries below do not move as
     // the list grows; without any, the submenu is there but disabled.
     QMenu *recentMenu = m_menu->addMenu(m_language.ownText(Text::MenuRecent));
-    const QStringList recent = recentDesigns();
+    const QStringList recent = recentDesigns(texts::of(m_language.language()));
     recentMenu->setEnabled(!recent.isEmpty());
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const QString path = recent.at(i);
@@ -465,9 +472,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
             // A design that is gone leaves the list; one that cannot be read now may be read
             // later and stays.
             if (!openDesign(path) && !QFileInfo::exists(path)) {
-                QStringList left = recentDesigns();
+                QStringList left = recentDesigns(texts::of(m_language.language()));
                 left.removeAll(path);
-                setRecent(left);
+                setRecent(left, texts::of(m_language.language()));
             }
         });
     }

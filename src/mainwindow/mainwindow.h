@@ -80,8 +80,9 @@ public:
     QString designPath() const { return m_designPath; }
     QString project() const { return m_project; }
     QMenu *contextMenu() const { return m_menu; }
-    // The recent designs, newest first, as the settings keep them.
-    static QStringList recentDesigns();
+    // The recent designs, newest first, as the settings keep them; a refused settings file is
+    // said in `language`.
+    static QStringList recentDesigns(texts::Language language = texts::Language::English);
 
     // Design files. Opening restores the design and calculates; a file that cannot be read
     // changes nothing and shows why. Saving asks for a name when the design has no file yet

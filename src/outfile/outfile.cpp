@@ -19,7 +19,7 @@ std::optional<Input> fromStatus(int result, const struct stat &status, const QSt
 
 } // namespace
 
-QString notRegular(mode_t mode, texts::Language language)
+QString kindOf(mode_t mode, texts::Language language)
 {
     using texts::Text;
     const Text what = S_ISDIR(mode)    ? Text::OutFolder
@@ -28,8 +28,13 @@ QString notRegular(mode_t mode, texts::Language language)
                       : S_ISBLK(mode)  ? Text::OutBlockDevice
                       : S_ISSOCK(mode) ? Text::OutSocket
                                        : Text::OutSpecialFile;
-    return QString::fromUtf8(texts::text(language, Text::OutNotRegular))
-        .arg(QString::fromUtf8(texts::text(language, what)));
+    return QString::fromUtf8(texts::text(language, what));
+}
+
+QString notRegular(mode_t mode, texts::Language language)
+{
+    return QString::fromUtf8(texts::text(language, texts::Text::OutNotRegular))
+        .arg(kindOf(mode, language));
 }
 
 std::optional<Input> input(const QString &path, const QString &name)

@@ -43,6 +43,8 @@ std::optional<Input> input(int descriptor, const QString &name);
 // "is a named pipe, not a regular file": the kind of file of `mode`, which is not a regular one.
 // The refusals and failures are worded in `language`; the system's reasons as it gives them.
 QString notRegular(mode_t mode, texts::Language language = texts::Language::English);
+// That kind of file alone: "a named pipe".
+QString kindOf(mode_t mode, texts::Language language);
 
 // Why nothing may be written at `path`: the end of a sentence that begins with the path ("is a
 // folder, not a regular file"), one line. Empty when a file may be written there (also when

@@ -16,17 +16,18 @@ namespace ctl = forms::names::FrmTULOSTA;
 namespace sheetCtl = forms::names::Form2;
 namespace reportCtl = forms::names::FrmPRINT;
 
-bool printEnabled(forms::Platform &platform, QWidget *window,
+bool printEnabled(forms::Platform &platform, texts::Language language, QWidget *window,
                   const QList<forms::PagePainter> &after)
 {
     if (!window)
         return false;
     if (!after.isEmpty())
         return platform.printPages(window->windowTitle(),
-                                   QList<forms::PagePainter>{forms::windowPage(*window)} + after);
+                                   QList<forms::PagePainter>{forms::windowPage(*window)} + after,
+                                   language);
     const bool enabled = window->isEnabled();
     window->setEnabled(true);
-    const bool printed = platform.printWindow(*window);
+    const bool printed = platform.printWindow(*window, language);
     window->setEnabled(enabled);
     return printed;
 }
@@ -34,14 +35,14 @@ bool printEnabled(forms::Platform &platform, QWidget *window,
 namespace {
 
 // The page saved instead of printed may not replace a file the program reads.
-QString saveRefusal(forms::Platform &platform, const QString &path)
+QString saveRefusal(forms::Platform &platform, const QString &path, texts::Language language)
 {
+    const QString named = QString::fromUtf8(texts::text(language, texts::Text::OutLanguageFile));
     QList<outfile::Input> inputs;
     for (const QString &file : lang::findFiles(platform.programFolder()))
-        if (const auto in =
-                outfile::input(file, QStringLiteral("the language file '%1'").arg(file)))
+        if (const auto in = outfile::input(file, named.arg(file)))
             inputs << *in;
-    const QString refused = outfile::refusal(path, inputs);
+    const QString refused = outfile::refusal(path, inputs, language);
     return refused.isEmpty() ? QString() : QStringLiteral("'%1' %2").arg(path, refused);
 }
 
@@ -68,14 +69,15 @@ void savePageAsPdf(forms::Platform &platform, const PdfOffer &offer, texts::Text
                              QString::fromUtf8(texts::text(offer.language, title)));
     if (path.isEmpty())
         return;
-    QString failure = saveRefusal(platform, path);
+    QString failure = saveRefusal(platform, path, offer.language);
     if (failure.isEmpty() && !after.isEmpty()) {
         failure = platform.printPagesToPdf(
-            page.windowTitle(), QList<forms::PagePainter>{forms::windowPage(page)} + after, path);
+            page.windowTitle(), QList<forms::PagePainter>{forms::windowPage(page)} + after, path,
+            offer.language);
     } else if (failure.isEmpty()) {
         const bool enabled = page.isEnabled();
         page.setEnabled(true);
-        failure = platform.printWindowToPdf(page, path);
+        failure = platform.printWindowToPdf(page, path, offer.language);
         page.setEnabled(enabled);
     }
     // The one failure message, and why.
@@ -205,7 +207,7 @@ void ReportConfirmation::Text1_Change()
 // save dialog offered instead show over the page they are about.
 void ReportConfirmation::Command1_Click()
 {
-    if (!printEnabled(m_platform, m_report, detailsPages())) {
+    if (!printEnabled(m_platform, m_offer.language, m_report, detailsPages())) {
         failed();
         return;
     }
@@ -281,7 +283,7 @@ void SheetConfirmation::Command1_Click()
     // A calculation made while this was open may have changed the chosen size.
     if (m_sheet && m_refresh)
         m_refresh();
-    if (printEnabled(m_platform, m_sheet))
+    if (printEnabled(m_platform, m_offer.language, m_sheet))
         notePrinted(m_platform, m_offer, m_sheet);
     else
         reportFailure(m_platform, m_offer, this, m_sheet);

@@ -18,8 +18,9 @@
 namespace print {
 
 // Prints the window with its enabled look, also while it is disabled for its confirmation, and
-// the pages `after` behind it. False when the window is gone or nothing was printed.
-bool printEnabled(forms::Platform &platform, QWidget *window,
+// the pages `after` behind it; why not in `language`. False when the window is gone or nothing
+// was printed.
+bool printEnabled(forms::Platform &platform, texts::Language language, QWidget *window,
                   const QList<forms::PagePainter> &after = {});
 
 // What printing says beyond its one message, and where a PDF file is saved: the language of its

@@ -54,7 +54,7 @@ void Printing::printDataSheet(forms::Form &sheet, const SheetSource &source)
     if (answer == forms::Platform::Answer::Yes) {
         if (guarded && source.refresh)
             source.refresh();
-        if (printEnabled(m_platform, guarded))
+        if (printEnabled(m_platform, texts::of(m_language.language()), guarded))
             notePrinted(m_platform, pdfOffer(), guarded);
         else
             reportFailure(m_platform, pdfOffer(), guarded, guarded);

@@ -126,7 +126,6 @@ enum class Text {
     CasesNotExported,
     CasesTooMany,
     CasesFileTooLarge, // a file to import
-    CasesLanguageFile, // an export refused over it: %1 the file
     CasesPasses,
     CasesGoverns,
     // A table of load cases that is refused (a CSV file, pasted cells): the row (%1 its number,
@@ -154,6 +153,34 @@ enum class Text {
     PrintSaveInstead,
     PrintSaveReport,
     PrintSent,
+    // Why a PDF file was not written: a document of several pages, which a platform that
+    // prints only single windows refuses (the other reasons are CliCannotWrite and
+    // CliPdfIncomplete, as kiila-calc's report says them).
+    PrintSinglePages,
+    // The printer module refused: the line on standard error (%1 the module and why), and why,
+    // the end of a sentence that begins with the module's name (%1 the system's or the loader's
+    // reason, the bytes, the entry or the version).
+    ModuleNotUsed,
+    ModuleCannotOpen,
+    ModuleTooSmall, // %1 its bytes, %2 those the module loads
+    ModuleCannotRead,
+    ModuleEndedEarly, // after ModuleCannotRead, without the system's reason
+    ModuleDiffers,
+    ModuleCannotLoad,
+    ModuleLoaderSilent, // after ModuleCannotLoad, without the loader's reason
+    ModuleNoEntry,
+    ModuleVersion, // %1 its version, %2 the program's
+    // The settings file (the recent designs, the last folder, the zoom) refused: the line on
+    // standard error (%1 the file and why), and why, the end of a sentence that begins with
+    // the file's name.
+    SettingsNotUsed,
+    SettingsLinkToNothing,
+    SettingsLinkToSpecial, // %1 the kind of file (OutFolder …)
+    SettingsLinkOfOther,
+    SettingsTooLarge, // %1 its bytes, %2 the most
+    // A file looked at before it is read (the printer module, the settings): %1 the system's
+    // reason.
+    ReadCannotLookAt,
     // The report and the details page where no result belongs to the inputs.
     ResultStale,
     ResultUncalculated,
@@ -279,7 +306,8 @@ enum class Text {
     CliJobsReport,
     CliJobsAlone,
     CliNothingToDo,
-    // --report's refusals, and why its file was not written.
+    // --report's refusals, and why its file was not written (also the program's PDF files:
+    // CliCannotWrite with the file quoted, CliPdfIncomplete).
     CliNoFont,
     CliProjectNotOneLine,
     CliFileProjectLong,
@@ -305,6 +333,9 @@ enum class Text {
     OutWriteIncomplete,
     OutNotStarted,
     OutShort,
+    // The language file that a file written may not replace, as OutSameFile names it: %1 the
+    // file.
+    OutLanguageFile,
     // The names screen readers read for the tabs painted in the windows' backgrounds.
     TabExit,
     TabPrint,

@@ -627,10 +627,10 @@ void TestLanguages::ownTextsInTheLanguage_data()
 }
 
 // The program's own texts after a flag, read back from the windows as a user and a screen
-// reader meet them: the window titles, the context menu, the notice, the refusal of a design
-// file, the Load cases window's title and refusal of a pasted block, the open dialog's filter,
-// the names of the painted tabs and the question before changes are lost; each is the
-// language's text.
+// reader meet them: the window titles, the context menu, the notice, the refusals of a design
+// file to read and to write, the Load cases window's title and refusal of a pasted block, the open
+// dialog's filter, the names of the painted tabs and the question before changes are lost; each is
+// the language's text.
 void TestLanguages::ownTextsInTheLanguage()
 {
     QFETCH(int, flag);
@@ -682,6 +682,13 @@ void TestLanguages::ownTextsInTheLanguage()
              std::pair(own(T::FileCannotOpen).arg(broken, own(T::FileNotUtf8)), own(T::TitleMain)));
     m_w->openDesignAsked(); // the dialog is cancelled
     QCOMPARE(m_platform.designFilters, QStringList{own(T::DesignFilter)});
+    // A design saved over a language file the program reads names it in the language.
+    const QString fin = m_dir.filePath(QStringLiteral("fin.txt"));
+    m_platform.savePath = fin;
+    QVERIFY(!m_w->saveDesignAs());
+    QVERIFY2(m_platform.messages.constLast().first.contains(
+                 own(T::OutSameFile).arg(own(T::OutLanguageFile).arg(fin))),
+             qPrintable(m_platform.messages.constLast().first));
 
     // The Load cases window's refusal of a pasted block: the sentence and the table's reason.
     click("ImgSIT", 5);

@@ -221,9 +221,11 @@ void TestDesignFiles::init()
 void TestDesignFiles::cleanup()
 {
     m_w.reset();
-    // What a row of settingsFile put in the settings' place; QSettings would block on a pipe.
+    // What a row of settingsFile put in the settings' place; QSettings would block on a pipe,
+    // and the window would refuse a file of a size the settings never reach.
     for (const QString &file : {m_settings, m_settings + QStringLiteral(".lock")})
-        if (!QFileInfo(file).isFile() || QFileInfo(file).isSymLink())
+        if (!QFileInfo(file).isFile() || QFileInfo(file).isSymLink() ||
+            QFileInfo(file).size() > 1024 * 1024)
             QFile::remove(file);
 }
 
@@ -430,20 +432,33 @@ void TestDesignFiles::settingsFile_data()
 {
     QTest::addColumn<QString>("make");   // what is made in the settings file's place
     QTest::addColumn<QString>("reason"); // after the file's name; none when it is used
+    QTest::addColumn<int>("flag");       // the window's language: 1 English, 2 Finnish
     QTest::newRow("a link to a file of the user's") << "link"
-                                                    << "";
+                                                    << "" << 1;
     QTest::newRow("named pipe") << "fifo"
-                                << "is a named pipe, not a regular file";
+                                << "is a named pipe, not a regular file" << 1;
     QTest::newRow("link to a device") << "device"
                                       << "is a symbolic link to a character device, not a regular "
-                                         "file";
+                                         "file"
+                                      << 1;
     QTest::newRow("link to a file of another user")
         << "other"
-        << "is a symbolic link to a file of another user";
+        << "is a symbolic link to a file of another user" << 1;
     QTest::newRow("50 MB") << "large"
-                           << "is larger than settings grow (52428800 bytes";
+                           << "is larger than settings grow (52428800 bytes" << 1;
     QTest::newRow("named pipe as its lock") << "lock"
-                                            << "is a named pipe, not a regular file";
+                                            << "is a named pipe, not a regular file" << 1;
+    // Said in the window's language.
+    QTest::newRow("named pipe, Finnish") << "fifo"
+                                         << "on nimetty putki, ei tavallinen tiedosto" << 2;
+    QTest::newRow("link to a device, Finnish")
+        << "device"
+        << "on symbolinen linkki kohteeseen, joka on merkkilaite, ei tavallinen tiedosto" << 2;
+    QTest::newRow("link to a file of another user, Finnish")
+        << "other"
+        << "on symbolinen linkki toisen käyttäjän tiedostoon" << 2;
+    QTest::newRow("50 MB, Finnish") << "large"
+                                    << "on suurempi kuin asetukset kasvavat (52428800 tavua" << 2;
 }
 
 // The settings file is used only while it is a regular file (or a link to one of the user's own)
@@ -454,6 +469,10 @@ void TestDesignFiles::settingsFile()
 {
     QFETCH(QString, make);
     QFETCH(QString, reason);
+    QFETCH(int, flag);
+    m_w->ImgLanguage_Click(flag);
+    const texts::Language language =
+        flag == 2 ? texts::Language::Finnish : texts::Language::English;
     QTemporaryDir other;
     const QByteArray settings = QFile::encodeName(m_settings);
     const QString target = other.filePath(QStringLiteral("target"));
@@ -490,7 +509,8 @@ void TestDesignFiles::settingsFile()
     const QString design = path(QStringLiteral("design.kiila"));
     QCOMPARE(designfile::write(design, designfile::Contents{}), QString());
     if (!reason.isEmpty()) {
-        const QString said = QStringLiteral("kiila: settings not used: '%1' ")
+        const QString said = (flag == 2 ? QStringLiteral("kiila: asetuksia ei käytetä: '%1' ")
+                                        : QStringLiteral("kiila: settings not used: '%1' "))
                                  .arg(make == "lock" ? m_settings + ".lock" : m_settings) +
                              reason;
         QTest::ignoreMessage(QtWarningMsg,
@@ -500,13 +520,13 @@ void TestDesignFiles::settingsFile()
     QVERIFY(m_w->openDesign(design));
     QCOMPARE(m_w->designPath(), design);
     if (reason.isEmpty()) {
-        QCOMPARE(MainWindow::recentDesigns(), QStringList{design});
+        QCOMPARE(MainWindow::recentDesigns(language), QStringList{design});
         // Saved into the file the link names; the link stays.
         QCOMPARE(QFile::symLinkTarget(m_settings), target);
         QVERIFY(QFileInfo(target).size() > 10);
         return;
     }
-    QCOMPARE(MainWindow::recentDesigns(), QStringList());
+    QCOMPARE(MainWindow::recentDesigns(language), QStringList());
     keys(Qt::CTRL | Qt::Key_O); // asks in the home folder; cancelled
     QCOMPARE(m_platform.designFolders, QStringList{QDir::homePath()});
     QCOMPARE(folderState(QFileInfo(m_settings).path()), before);

@@ -13,10 +13,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
         return 2;
     }
-    QString why;
+    forms::Refusal why;
     const int fd = forms::openPrinterModule(QString::fromLocal8Bit(argv[1]), why);
     if (fd < 0) {
-        std::fprintf(stderr, "%s %s\n", argv[1], qPrintable(why));
+        std::fprintf(stderr, "%s %s\n", argv[1], qPrintable(why(texts::Language::English)));
         return 1;
     }
     ::close(fd);

@@ -650,22 +650,41 @@ void TestPrint::pdfSaveTargets_data()
 {
     QTest::addColumn<Target>("target");
     QTest::addColumn<QString>("failure"); // in the failure message; empty: saved
+    QTest::addColumn<Language>("language");
 
     const QString sameFile = QStringLiteral("is the same file as the language file '");
-    QTest::newRow("new file") << Target::NewFile << QString();
-    QTest::newRow("link to a file") << Target::LinkToFile << QString();
-    QTest::newRow("language file") << Target::Input << sameFile;
-    QTest::newRow("language file through a link") << Target::LinkToInput << sameFile;
-    QTest::newRow("language file through a hard link") << Target::HardLinkToInput << sameFile;
-    QTest::newRow("named pipe") << Target::Fifo << "is a named pipe, not a regular file";
-    QTest::newRow("device") << Target::Device << "is a character device, not a regular file";
-    QTest::newRow("socket") << Target::Socket << "is a socket, not a regular file";
-    QTest::newRow("folder") << Target::Folder << "is a folder, not a regular file";
-    QTest::newRow("read-only folder") << Target::ReadOnlyFolder << "cannot write '";
+    // The rows below in English, these in Finnish: why, as the writer and the rule say it.
+    QTest::newRow("language file, Finnish")
+        << Target::Input << "on sama tiedosto kuin kielitiedosto '" << Language::Finnish;
+    QTest::newRow("named pipe, Finnish")
+        << Target::Fifo << "on nimetty putki, ei tavallinen tiedosto" << Language::Finnish;
+    QTest::newRow("read-only folder, Finnish")
+        << Target::ReadOnlyFolder << "tiedostoa '" << Language::Finnish;
+    QTest::newRow("loop of links, Finnish")
+        << Target::LinkLoop << "on symbolisten linkkien silmukka" << Language::Finnish;
+    QTest::newRow("new file") << Target::NewFile << QString() << Language::English;
+    QTest::newRow("link to a file") << Target::LinkToFile << QString() << Language::English;
+    QTest::newRow("language file") << Target::Input << sameFile << Language::English;
+    QTest::newRow("language file through a link")
+        << Target::LinkToInput << sameFile << Language::English;
+    QTest::newRow("language file through a hard link")
+        << Target::HardLinkToInput << sameFile << Language::English;
+    QTest::newRow("named pipe") << Target::Fifo << "is a named pipe, not a regular file"
+                                << Language::English;
+    QTest::newRow("device") << Target::Device << "is a character device, not a regular file"
+                            << Language::English;
+    QTest::newRow("socket") << Target::Socket << "is a socket, not a regular file"
+                            << Language::English;
+    QTest::newRow("folder") << Target::Folder << "is a folder, not a regular file"
+                            << Language::English;
+    QTest::newRow("read-only folder")
+        << Target::ReadOnlyFolder << "cannot write '" << Language::English;
     QTest::newRow("file on a read-only file system")
-        << Target::ReadOnlyFile << ": Read-only file system";
-    QTest::newRow("loop of links") << Target::LinkLoop << "is a loop of symbolic links";
-    QTest::newRow("full file system") << Target::FullDisk << ": No space left on device";
+        << Target::ReadOnlyFile << ": Read-only file system" << Language::English;
+    QTest::newRow("loop of links")
+        << Target::LinkLoop << "is a loop of symbolic links" << Language::English;
+    QTest::newRow("full file system")
+        << Target::FullDisk << ": No space left on device" << Language::English;
 }
 
 // The page saved without a printer, through the desktop's own PDF writer, onto each kind of
@@ -675,12 +694,14 @@ void TestPrint::pdfSaveTargets()
 {
     QFETCH(Target, target);
     QFETCH(QString, failure);
+    QFETCH(Language, language);
+    m_language.set(language);
     QTemporaryDir dir;
-    QFile language(dir.filePath(QStringLiteral("english.txt"))); // the program reads it
-    QVERIFY(language.open(QIODevice::WriteOnly));
-    language.write("Kiila\r\n");
-    language.close();
-    const OutputTarget place(target, dir.path(), language.fileName());
+    QFile languageFile(dir.filePath(QStringLiteral("english.txt"))); // the program reads it
+    QVERIFY(languageFile.open(QIODevice::WriteOnly));
+    languageFile.write("Kiila\r\n");
+    languageFile.close();
+    const OutputTarget place(target, dir.path(), languageFile.fileName());
     if (!place.skip().isEmpty())
         QSKIP(qPrintable(place.skip()));
     QVERIFY2(place.error().isEmpty(), qPrintable(place.error()));
@@ -1017,37 +1038,56 @@ void TestPrint::desktopLoadsThePrinterOnFirstUse()
 
 // Only the module built with the program is loaded, checked before the loader sees it: anything
 // else (a file cut short would end the program with SIGBUS, a pipe would block it for good,
-// another version crash it) prints nothing and says why once, as without a printer; saving the
-// page as a PDF file, which needs no printer, still works. The module stripped, as the package
-// installs it, is the same module.
+// another version crash it) prints nothing and says why, in the print's language, once on
+// stderr and in the failure; saving the page as a PDF file, which needs no printer, still works.
+// The module stripped, as the package installs it, is the same module.
 void TestPrint::desktopWithoutItsPrinterModule_data()
 {
     QTest::addColumn<QString>("make"); // what is made as kiila-printer.so in the test's folder
     QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("reason"); // after the module's name; none when it is taken
+    QTest::addColumn<Language>("language");
     const QString other = QStringLiteral("is not the module built with this program");
+    const QString otherFinnish = QStringLiteral("ei ole tämän ohjelman mukana käännetty moduuli");
+    QTest::newRow("missing, Finnish") << ""
+                                      << "missing/kiila-printer.so"
+                                      << "ei aukea: No such file or directory" << Language::Finnish;
+    QTest::newRow("not a library, Finnish") << "text"
+                                            << "kiila-printer.so"
+                                            << otherFinnish + ": siinä on 14 tavua, kun moduulista "
+                                                              "ladataan "
+                                            << Language::Finnish;
+    QTest::newRow("named pipe, Finnish")
+        << "fifo"
+        << "kiila-printer.so"
+        << "on nimetty putki, ei tavallinen tiedosto" << Language::Finnish;
+    QTest::newRow("another version, Finnish")
+        << "" << KIILA_OTHER_PRINTER << otherFinnish + ": sen ladattava osa on toinen"
+        << Language::Finnish;
     QTest::newRow("missing") << ""
                              << "missing/kiila-printer.so"
-                             << "cannot be opened: No such file or directory";
-    QTest::newRow("not a library") << "text"
-                                   << "kiila-printer.so" << other + ": it has 14 bytes";
+                             << "cannot be opened: No such file or directory" << Language::English;
+    QTest::newRow("not a library")
+        << "text"
+        << "kiila-printer.so" << other + ": it has 14 bytes" << Language::English;
     // Its size or its digest tells it from the module, by which build is the larger.
     QTest::newRow("a library without the entries")
         << "" << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so"
-        << other + ": ";
+        << other + ": " << Language::English;
     QTest::newRow("cut short") << "cut"
-                               << "kiila-printer.so" << other + ": it has 4096 bytes";
+                               << "kiila-printer.so" << other + ": it has 4096 bytes"
+                               << Language::English;
     QTest::newRow("named pipe") << "fifo"
                                 << "kiila-printer.so"
-                                << "is a named pipe, not a regular file";
+                                << "is a named pipe, not a regular file" << Language::English;
     QTest::newRow("folder") << "folder"
                             << "kiila-printer.so"
-                            << "is a folder, not a regular file";
+                            << "is a folder, not a regular file" << Language::English;
     QTest::newRow("another version")
-        << "" << KIILA_OTHER_PRINTER << other + ": what it loads differs";
+        << "" << KIILA_OTHER_PRINTER << other + ": what it loads differs" << Language::English;
     QTest::newRow("stripped") << "stripped"
                               << "kiila-printer.so"
-                              << "";
+                              << "" << Language::English;
 }
 
 void TestPrint::desktopWithoutItsPrinterModule()
@@ -1055,6 +1095,8 @@ void TestPrint::desktopWithoutItsPrinterModule()
     QFETCH(QString, make);
     QFETCH(QString, module);
     QFETCH(QString, reason);
+    QFETCH(Language, language);
+    const texts::Language words = texts::of(language);
     QTemporaryDir folder;
     qputenv("CUPS_SERVER", QFile::encodeName(folder.filePath(QStringLiteral("none.sock"))));
     QVERIFY(QDir::setCurrent(folder.path()));
@@ -1077,20 +1119,31 @@ void TestPrint::desktopWithoutItsPrinterModule()
     else
         QVERIFY(QFileInfo::exists(module));
     forms::DesktopPlatform desktop(module);
-    // Said once, when the module is first needed.
+    // Said once on stderr, at the first print it stops, and with every failure.
+    const QString why = QStringLiteral("'%1' %2").arg(module, reason);
     if (!reason.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(u'^' + QRegularExpression::escape(
-                                                           QStringLiteral("kiila: cannot print: "
-                                                                          "the module '%1' %2")
-                                                               .arg(module, reason))));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                u'^' + QRegularExpression::escape((language == Language::Finnish
+                                                       ? QStringLiteral("kiila: ei voi "
+                                                                        "tulostaa: moduuli ")
+                                                       : QStringLiteral("kiila: cannot "
+                                                                        "print: the module ")) +
+                                                  why)));
     else
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     QVERIFY(!desktop.hasPrinter());
-    QVERIFY(!desktop.printWindow(*report()));
-    QVERIFY(!desktop.printPages(QStringLiteral("page"), {forms::windowPage(*report())}));
-    QCOMPARE(desktop.printWindowToPdf(*report(), folder.filePath(QStringLiteral("page.pdf"))),
-             QString());
+    QVERIFY(!desktop.printWindow(*report(), words));
+    QVERIFY(!desktop.printPages(QStringLiteral("page"), {forms::windowPage(*report())}, words));
+    if (!reason.isEmpty()) {
+        QCOMPARE(desktop.printFailure().kind, forms::PrintFailure::Kind::Module);
+        QVERIFY2(desktop.printFailure().detail.startsWith(why),
+                 qPrintable(desktop.printFailure().detail));
+    }
+    QCOMPARE(
+        desktop.printWindowToPdf(*report(), folder.filePath(QStringLiteral("page.pdf")), words),
+        QString());
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("page.pdf"))).size() > 0);
     if (reason.isEmpty())
         QVERIFY(loaded(QStringLiteral("kiila-printer.so")) > 0);
@@ -1107,7 +1160,7 @@ void TestPrint::desktopWithoutPrinterPrintsNothing()
     QDir::setCurrent(folder.path());
     forms::DesktopPlatform desktop;
     QVERIFY(!desktop.hasPrinter());
-    QVERIFY(!desktop.printWindow(*report()));
+    QVERIFY(!desktop.printWindow(*report(), texts::Language::English));
     QDir::setCurrent(before);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
@@ -1141,7 +1194,7 @@ void TestPrint::desktopPdfIsOnePage()
     calculateWithPlate();
     printReport();
     forms::DesktopPlatform desktop;
-    QCOMPARE(desktop.printWindowToPdf(*report(), path), QString());
+    QCOMPARE(desktop.printWindowToPdf(*report(), path, texts::Language::English), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
@@ -1185,7 +1238,9 @@ void TestPrint::grabReport()
     QVERIFY(confirmation()->grab().save(folder + "/frmtulosta.png"));
     forms::DesktopPlatform desktop;
     report()->setEnabled(true);
-    QCOMPARE(desktop.printWindowToPdf(*report(), folder + "/frmprint.pdf"), QString());
+    QCOMPARE(
+        desktop.printWindowToPdf(*report(), folder + "/frmprint.pdf", texts::Language::Finnish),
+        QString());
     report()->setEnabled(false);
     support::click(*confirmation(), QStringLiteral("Command1"));
     QVERIFY(m_platform.pages.constFirst().image.save(folder + "/frmprint-page.png"));
@@ -1195,7 +1250,8 @@ void TestPrint::grabReport()
     m_language.set(Language::Finnish);
     support::click(*sheet, QStringLiteral("ImgPrint"));
     sheet->setEnabled(true);
-    QCOMPARE(desktop.printWindowToPdf(*sheet, folder + "/form2.pdf"), QString());
+    QCOMPARE(desktop.printWindowToPdf(*sheet, folder + "/form2.pdf", texts::Language::Finnish),
+             QString());
     support::click(*sheetConfirmation(), QStringLiteral("Command1"));
     QVERIFY(m_platform.pages.constLast().image.save(folder + "/form2-page.png"));
 

@@ -32,7 +32,7 @@ public:
             return saveAnswer;
         return buttons == Buttons::Ok ? Answer::Ok : answer;
     }
-    bool printWindow(QWidget &window) override
+    bool printWindow(QWidget &window, texts::Language) override
     {
         if (onPrint)
             onPrint(window);
@@ -51,12 +51,15 @@ public:
         return pdfPath;
     }
     void note(QWidget *, const QString &text) override { notes.append(text); }
-    QString printWindowToPdf(QWidget &window, const QString &path) override
+    QString printWindowToPdf(QWidget &window, const QString &path,
+                             texts::Language language) override
     {
         pdfPages.append({path, page(window)});
-        return writePdf ? forms::DesktopPlatform().printWindowToPdf(window, path) : QString();
+        return writePdf ? forms::DesktopPlatform().printWindowToPdf(window, path, language)
+                        : QString();
     }
-    bool printPages(const QString &title, const QList<forms::PagePainter> &pages) override
+    bool printPages(const QString &title, const QList<forms::PagePainter> &pages,
+                    texts::Language) override
     {
         if (failPrint)
             return false;
@@ -64,10 +67,11 @@ public:
         return true;
     }
     QString printPagesToPdf(const QString &title, const QList<forms::PagePainter> &pages,
-                            const QString &path) override
+                            const QString &path, texts::Language language) override
     {
         documents.append({title, path, images(pages)});
-        return writePdf ? forms::DesktopPlatform().printPagesToPdf(title, pages, path) : QString();
+        return writePdf ? forms::DesktopPlatform().printPagesToPdf(title, pages, path, language)
+                        : QString();
     }
     QString openDesignPath(QWidget *, const QString &folder, const QString &filter) override
     {
