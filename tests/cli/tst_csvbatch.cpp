@@ -282,8 +282,8 @@ void TestCsvBatch::jobsKeepMemoryFlat_data()
     QTest::addColumn<QByteArray>("rows");
     QTest::addColumn<int>("exitCode");
     QTest::newRow("300 000 rows") << validRows(300000) << 0;
-    // In each chunk of 512 rows one of 65 000 commas, each time in another place: its fields
-    // would stay with every place a chunk has (about 1 GB).
+    // In each 512 rows one of 65 000 commas, each time in another place (a few of them in each
+    // chunk): its fields would stay with every place a chunk has (about 1 GB).
     QByteArray manyFields = validRows(0);
     const QByteArray rows = validRows(512).sliced(manyFields.size());
     for (int chunk = 0; chunk < 512; ++chunk) {
