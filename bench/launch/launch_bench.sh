@@ -19,8 +19,10 @@ bare=$build/bin/bare_window
 for program in "$kiila" "$bare"; do
     [ -x "$program" ] || { echo "no $program (build with -DKIILA_BUILD_BENCHMARKS=ON)" >&2; exit 1; }
 done
+# -noreset: an X server resets when its last client leaves, and a program launched during the
+# reset cannot connect; here every launch is the only client and leaves at once.
 if [ -z "${LAUNCH_BENCH_DISPLAY:-}" ]; then
-    LAUNCH_BENCH_DISPLAY=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build" "$runs"
+    LAUNCH_BENCH_DISPLAY=1 exec xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' "$0" "$build" "$runs"
 fi
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)

@@ -60,7 +60,7 @@ def outer(args):
 
 def run_on_new_display(args):
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], stdout=subprocess.PIPE,
+                             "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL)
     try:
         line = xvfb.stdout.readline().decode().strip()

@@ -129,7 +129,7 @@ def run_on_new_display(args, with_wm, screen):
     print(f"on {screen[0]} x {screen[1]}" + (" under openbox" if with_wm else ""), flush=True)
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0",
                              f"{screen[0]}x{screen[1]}x24",
-                             "-nolisten", "tcp"], stdout=subprocess.PIPE,
+                             "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL)
     home = tempfile.mkdtemp(prefix="kiila-wm-")
     wm = program = None
