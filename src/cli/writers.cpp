@@ -572,8 +572,10 @@ public:
         if (m_row.size() < room)
             m_row.resize(room);
         char *p = m_row.data();
+        // An empty view may have no bytes at all, which memcpy may not be given.
         const auto put = [&p](std::string_view bytes) {
-            std::memcpy(p, bytes.data(), bytes.size());
+            if (!bytes.empty())
+                std::memcpy(p, bytes.data(), bytes.size());
             p += bytes.size();
         };
         p = std::to_chars(p, p + 16, design.arrangement).ptr;

@@ -988,7 +988,9 @@ void TestCli::reportCsv()
     const Run run = kiilaCalc({"--csv", "-", "--report", pdf}, input);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, kiilaCalc({"--csv", "-"}, input).out);
-    QVERIFY(run.out.split('\n')[2].contains("arrangement: give a number"));
+    const QList<QByteArray> rows = run.out.split('\n');
+    QVERIFY2(rows.size() > 2, run.out.constData());
+    QVERIFY(rows[2].contains("arrangement: give a number"));
     QCOMPARE(pageCount(pdf), 2);
     QVERIFY(pageText(pdf, 1).contains("211"));
     QVERIFY(pageText(pdf, 2).contains("222"));
