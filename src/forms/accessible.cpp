@@ -492,14 +492,25 @@ void changed(Control &control, QAccessible::Event what)
             QAccessibleStateChangeEvent shownOrNot(&control, states);
             QAccessible::updateAccessibility(&shownOrNot);
         }
-        // The controls it names follow it; most captions name none.
+        // The controls it names follow it; most captions name none. They are found from the
+        // table's rows that name it, not by looking up every control's row.
         auto *form = qobject_cast<Form *>(control.parent());
         if (!form || !namesAnother(control))
             return;
-        for (Control *c : form->controls()) {
-            const Entry *e = entryOf(*c);
-            if (!e || !e->namedBy || control.name() != QLatin1String(e->namedBy) ||
-                control.index() != namerIndex(*e, *c))
+        const std::string_view formName = form->definition().name;
+        for (const Entry &row : Table) {
+            if (!row.namedBy || formName != row.form ||
+                control.name() != QLatin1String(row.namedBy))
+                continue;
+            // A row of the same index is named by the label of the control's own index; any
+            // other by the one label without an index.
+            const bool sameIndex = row.index == SameIndex;
+            if (!sameIndex && control.index() != NoIndex)
+                continue;
+            Control *c = form->findControl(QString::fromLatin1(row.control),
+                                           sameIndex ? control.index() : row.index);
+            const Entry *e = c ? entryOf(*c) : nullptr;
+            if (e != &row)
                 continue;
             if (QWidget *widget = c->widget()) {
                 const QString name = nameOf(*c, e);
