@@ -4,6 +4,7 @@
 #include "forms/artwork/artwork.h"
 #include "forms/widgets.h"
 
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,9 +12,11 @@
 #include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace forms {
 namespace {
@@ -53,29 +56,68 @@ void drawCaption(QPainter &p, const QRect &rect, int flags, const QString &text,
     p.drawText(rect, flags, text);
 }
 
+// The fonts the system has, as far as a caption's pixels can tell: the times of fontconfig's
+// caches and configuration folders, which installing or removing a font changes, and the
+// toolkit's version. A caption kept on disk for other fonts is then not found.
+const QString &fontsStamp()
+{
+    static const QString stamp = [] {
+        QString text = QString::fromLatin1(qVersion());
+        const QString userCache =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+            QLatin1String("/fontconfig");
+        for (const QString &folder : {QStringLiteral("/var/cache/fontconfig"), userCache,
+                                      QStringLiteral("/etc/fonts/conf.d")}) {
+            struct stat status = {};
+            text += u'/';
+            if (::stat(QFile::encodeName(folder).constData(), &status) == 0)
+                text += QString::number(status.st_mtim.tv_sec) + u'.' +
+                        QString::number(status.st_mtim.tv_nsec);
+        }
+        return text;
+    }();
+    return stamp;
+}
+
+// Everything a caption's pixels depend on: the text as the label holds it (its blank runs are
+// broken for the width when it is drawn), the face, the colour or the greyed look, the label's
+// size, the alignment, the ratio and the system's fonts.
+QString captionKey(qreal dpr, const QString &caption, const QFont &font, const QColor &colour,
+                   QSize size, int flags, bool greyed)
+{
+    return QLatin1String("caption/") + font.key() + u'/' +
+           QString::number(greyed ? 0 : colour.rgba(), 16) + u'/' + QString::number(size.width()) +
+           u'x' + QString::number(size.height()) + u'/' + QString::number(flags) + u'/' +
+           QString::number(qRound(dpr * 100)) + u'/' + fontsStamp() + u'/' + caption;
+}
+
 // A caption drawn once into a transparent picture of its label's size, kept in the toolkit's
 // bounded picture cache and shared by every label that shows the same text alike: laying out and
 // drawing the text is most of the work of painting a window, and windows that are opened again
-// (the data sheet, the help window) show the same texts. The family is the same for every label.
-QPixmap captionPicture(qreal dpr, const QString &text, const QFont &font, const QColor &colour,
-                       QSize size, int flags, bool greyed)
+// (the data sheet, the help window) show the same texts. With `onDisk` (the captions of the
+// program's first paint) it is also kept on disk with the window's pictures, so that a later
+// run's first paint finds it there and loads no face for it.
+QPixmap captionPicture(const QString &key, qreal dpr, const QString &caption, const QFont &font,
+                       const QColor &colour, QSize size, int flags, bool greyed, bool onDisk)
 {
-    const QString key =
-        QLatin1String("caption/") +
-        QString::number(font.pixelSize() * 4 + (font.bold() ? 2 : 0) + (font.italic() ? 1 : 0)) +
-        u'/' + QString::number(greyed ? 0 : colour.rgba(), 16) + u'/' +
-        QString::number(size.width()) + u'x' + QString::number(size.height()) + u'/' +
-        QString::number(flags) + u'/' + QString::number(qRound(dpr * 100)) + u'/' + text;
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setFont(font);
-        drawCaption(p, QRect(QPoint(0, 0), size), flags, text, colour, greyed);
+    QImage image;
+    if (onDisk)
+        image = artwork::keptImage(key, dpr, size * dpr);
+    if (image.isNull()) {
+        image = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setFont(font);
+            drawCaption(p, QRect(QPoint(0, 0), size), flags,
+                        breakBlankRuns(caption, font, size.width()), colour, greyed);
+        }
+        if (onDisk)
+            artwork::keepImage(key, image);
     }
     picture = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, picture);
@@ -404,22 +446,38 @@ void Control::paint(QPainter &painter) const
         const int flags = textFlags(m_def.align);
         const bool greyed = !m_enabled || !m_container->isEnabled();
         const QFont font = shownFont();
-        // The program's first paint draws the text: the pictures come with later paints.
-        if (!onScreen(painter) || !windowPainted()) {
+        const bool screen = onScreen(painter);
+        const qreal dpr = painter.device()->devicePixelRatioF();
+        // The program's first paint draws a caption kept on disk by an earlier run, else the
+        // text (and keeps its picture for the next run, when pictures are kept): the pictures
+        // come with later paints.
+        if (!screen || !windowPainted()) {
+            const QString key =
+                screen ? captionKey(dpr, m_caption, font, m_fore, m_geometry.size(), flags, greyed)
+                       : QString();
+            if (screen) {
+                const QImage kept = artwork::keptImage(key, dpr, m_geometry.size() * dpr);
+                if (!kept.isNull()) {
+                    painter.drawImage(m_geometry.topLeft(), kept);
+                    break;
+                }
+            }
             painter.setClipRect(m_geometry);
             painter.setFont(font);
             drawCaption(painter, m_geometry, flags,
                         breakBlankRuns(m_caption, font, m_geometry.width()), m_fore, greyed);
             painter.setClipping(false);
+            if (screen && artwork::keepsPictures())
+                captionPicture(key, dpr, m_caption, font, m_fore, m_geometry.size(), flags, greyed,
+                               true);
             break;
         }
         // The label keeps its own picture until its text, colour, size or look changes.
-        const qreal dpr = painter.device()->devicePixelRatioF();
         if (m_captionPicture.isNull() || m_captionPicture.devicePixelRatio() != dpr ||
             m_captionGreyed != greyed) {
-            m_captionPicture =
-                captionPicture(dpr, breakBlankRuns(m_caption, font, m_geometry.width()), font,
-                               m_fore, m_geometry.size(), flags, greyed);
+            m_captionPicture = captionPicture(
+                captionKey(dpr, m_caption, font, m_fore, m_geometry.size(), flags, greyed), dpr,
+                m_caption, font, m_fore, m_geometry.size(), flags, greyed, false);
             m_captionGreyed = greyed;
         }
         painter.drawPixmap(m_geometry.topLeft(), m_captionPicture);

@@ -110,6 +110,11 @@ bool windowPainted()
     return painted;
 }
 
+void paintNextAsFirst()
+{
+    painted = false;
+}
+
 void Surface::addWindowless(Control *control)
 {
     m_windowless.append(control);

@@ -33,10 +33,12 @@ int textFlags(Align align);
 // the indent of the text after it (Qt's wrap puts the text after any such run on line two).
 QString breakBlankRuns(const QString &text, const QFont &font, int width);
 
-// Whether a window of the program has been painted: until then a label draws its caption as
-// text rather than making its picture (control.cpp), so that the first screen takes no memory
-// and no time for pictures it does not need yet.
+// Whether a window of the program has been painted: until then a label draws the picture of
+// its caption an earlier run kept on disk, else its caption as text rather than a picture made
+// now (control.cpp), so that the first screen takes no time for pictures it does not need yet.
 bool windowPainted();
+// For tests: the next window painted is painted as the program's first.
+void paintNextAsFirst();
 
 // A widget that windowless controls lie on: a window or a frame.
 class Surface : public QWidget

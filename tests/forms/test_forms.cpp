@@ -11,13 +11,16 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPicture>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -803,6 +806,9 @@ void TestForms::labelsLieBelowWidgets()
 void TestForms::firstPaintLooksAsLaterPaints()
 {
     QVERIFY(!forms::windowPainted());
+    QTemporaryDir kept;
+    QVERIFY(kept.isValid());
+    artwork::keepPicturesIn(kept.path());
     Form form(forms::Form1);
     form.control(QStringLiteral("Label4"))->setEnabled(false);
     const QImage first = form.grab().toImage();
@@ -812,6 +818,22 @@ void TestForms::firstPaintLooksAsLaterPaints()
     // Blending a caption's picture rounds a pixel of its text's edge by a step or two.
     const int difference = largestDifference(first, later);
     QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+
+    // The first paint kept its captions' pictures; a later run's first paint draws them from
+    // the disk, as a later paint draws those it made.
+    QVERIFY(!QDir(kept.path()).entryList({QStringLiteral("image-*.pixels")}).isEmpty());
+    QPixmapCache::clear();
+    forms::paintNextAsFirst();
+    Form again(forms::Form1);
+    again.control(QStringLiteral("Label4"))->setEnabled(false);
+    QCOMPARE(again.grab().toImage(), later);
+    // Another caption is not taken for a kept one.
+    forms::paintNextAsFirst();
+    Form changed(forms::Form1);
+    changed.control(QStringLiteral("Label4"))->setEnabled(false);
+    changed.control(QStringLiteral("Label1"))->setCaption(QStringLiteral("Toinen teksti"));
+    QVERIFY(changed.grab().toImage() != later);
+    artwork::keepPicturesIn(QString());
 }
 
 void TestForms::disabledLabelsAreGreyed()

@@ -3,6 +3,7 @@
 #include "forms/artwork/painting.h"
 #include "forms/definitions.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -428,6 +429,40 @@ QImage keptPicture(const QString &name, qreal devicePixelRatio)
         return {};
     return readKept(keptFile(name, size, devicePixelRatio), devicePixelRatio,
                     size * devicePixelRatio);
+}
+
+// An image's file is named by a digest of its key, which may be long and hold any character.
+QString keptImageFile(const QString &key, QSize pixels, qreal dpr)
+{
+    if (keptFolder().isEmpty())
+        return {};
+    const QByteArray digest =
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QStringLiteral("%1/image-%2-%3x%4-%5.pixels")
+        .arg(keptFolder(), QLatin1String(digest))
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(dpr);
+}
+
+QImage keptImage(const QString &key, qreal devicePixelRatio, QSize pixels)
+{
+    if (pixels.isEmpty() || devicePixelRatio <= 0)
+        return {};
+    return readKept(keptImageFile(key, pixels, devicePixelRatio), devicePixelRatio, pixels);
+}
+
+void keepImage(const QString &key, const QImage &image)
+{
+    if (image.isNull() || (image.format() != QImage::Format_ARGB32_Premultiplied &&
+                           image.format() != QImage::Format_RGB32))
+        return;
+    writeKept(keptImageFile(key, image.size(), image.devicePixelRatio()), image);
+}
+
+bool keepsPictures()
+{
+    return !keptFolder().isEmpty();
 }
 
 void removeOtherKeptPictures(const QString &folder)

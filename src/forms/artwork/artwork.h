@@ -59,6 +59,14 @@ void keepPicturesIn(const QString &folder);
 // when none is.
 QImage keptPicture(const QString &name, qreal devicePixelRatio = 1.0);
 
+// An image drawn elsewhere (a window's caption) kept in the folder as the pictures are, under
+// `key`, a text that holds everything its pixels depend on: `keptImage` gives it back to a later
+// run, a null image when none is kept at that size and ratio (or no folder is named).
+QImage keptImage(const QString &key, qreal devicePixelRatio, QSize pixels);
+void keepImage(const QString &key, const QImage &image);
+// Whether pictures and images are kept on disk (keepPicturesIn named a folder).
+bool keepsPictures();
+
 // Removes the sibling folders of `folder` that hold pictures of other builds.
 void removeOtherKeptPictures(const QString &folder);
 
