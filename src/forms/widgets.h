@@ -34,8 +34,8 @@ int textFlags(Align align);
 QString breakBlankRuns(const QString &text, const QFont &font, int width);
 
 // Whether a window of the program has been painted: until then a label draws the picture of
-// its caption an earlier run kept on disk, else its caption as text rather than a picture made
-// now (control.cpp), so that the first screen takes no time for pictures it does not need yet.
+// its caption an earlier run kept on disk, else its caption as text (control.cpp); it makes the
+// picture then only to keep it on disk for the next run.
 bool windowPainted();
 // For tests: the next window painted is painted as the program's first.
 void paintNextAsFirst();
