@@ -94,31 +94,26 @@ QString captionKey(qreal dpr, const QString &caption, const QFont &font, const Q
 // A caption drawn once into a transparent picture of its label's size, kept in the toolkit's
 // bounded picture cache and shared by every label that shows the same text alike: laying out and
 // drawing the text is most of the work of painting a window, and windows that are opened again
-// (the data sheet, the help window) show the same texts. With `onDisk` (the captions of the
-// program's first paint) it is also kept on disk with the window's pictures, so that a later
-// run's first paint finds it there and loads no face for it.
+// (the data sheet, the help window) show the same texts. With `onDisk` (a caption of the
+// program's first paint that no earlier run kept) it is also kept on disk with the window's
+// pictures, so that a later run's first paint finds it there and loads no face for it.
 QPixmap captionPicture(const QString &key, qreal dpr, const QString &caption, const QFont &font,
                        const QColor &colour, QSize size, int flags, bool greyed, bool onDisk)
 {
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    QImage image;
-    if (onDisk)
-        image = artwork::keptImage(key, dpr, size * dpr);
-    if (image.isNull()) {
-        image = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setFont(font);
-            drawCaption(p, QRect(QPoint(0, 0), size), flags,
-                        breakBlankRuns(caption, font, size.width()), colour, greyed);
-        }
-        if (onDisk)
-            artwork::keepImage(key, image);
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        drawCaption(p, QRect(QPoint(0, 0), size), flags,
+                    breakBlankRuns(caption, font, size.width()), colour, greyed);
     }
+    if (onDisk)
+        artwork::keepImage(key, image);
     picture = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, picture);
     return picture;
@@ -446,38 +441,44 @@ void Control::paint(QPainter &painter) const
         const int flags = textFlags(m_def.align);
         const bool greyed = !m_enabled || !m_container->isEnabled();
         const QFont font = shownFont();
-        const bool screen = onScreen(painter);
         const qreal dpr = painter.device()->devicePixelRatioF();
-        // The program's first paint draws a caption kept on disk by an earlier run, else the
-        // text (and keeps its picture for the next run, when pictures are kept): the pictures
-        // come with later paints.
-        if (!screen || !windowPainted()) {
-            const QString key =
-                screen ? captionKey(dpr, m_caption, font, m_fore, m_geometry.size(), flags, greyed)
-                       : QString();
-            if (screen) {
-                const QImage kept = artwork::keptImage(key, dpr, m_geometry.size() * dpr);
-                if (!kept.isNull()) {
-                    painter.drawImage(m_geometry.topLeft(), kept);
-                    break;
-                }
-            }
+        const auto drawText = [&] {
             painter.setClipRect(m_geometry);
             painter.setFont(font);
             drawCaption(painter, m_geometry, flags,
                         breakBlankRuns(m_caption, font, m_geometry.width()), m_fore, greyed);
             painter.setClipping(false);
-            if (screen && artwork::keepsPictures())
-                captionPicture(key, dpr, m_caption, font, m_fore, m_geometry.size(), flags, greyed,
-                               true);
+        };
+        // A page or a scaled painter gets the text itself.
+        if (!onScreen(painter)) {
+            drawText();
+            break;
+        }
+        // Made only where a picture is looked for: a window paints a hundred labels.
+        const auto key = [&] {
+            return captionKey(dpr, m_caption, font, m_fore, m_geometry.size(), flags, greyed);
+        };
+        // The program's first paint draws a caption kept on disk by an earlier run, else the
+        // text, and then keeps its picture for the next run (when pictures are kept): the
+        // pictures of the screen come with later paints.
+        if (!windowPainted()) {
+            const QString keptKey = key();
+            const QImage kept = artwork::keptImage(keptKey, dpr, m_geometry.size() * dpr);
+            if (!kept.isNull()) {
+                painter.drawImage(m_geometry.topLeft(), kept);
+                break;
+            }
+            drawText();
+            if (artwork::keepsPictures())
+                captionPicture(keptKey, dpr, m_caption, font, m_fore, m_geometry.size(), flags,
+                               greyed, true);
             break;
         }
         // The label keeps its own picture until its text, colour, size or look changes.
         if (m_captionPicture.isNull() || m_captionPicture.devicePixelRatio() != dpr ||
             m_captionGreyed != greyed) {
-            m_captionPicture = captionPicture(
-                captionKey(dpr, m_caption, font, m_fore, m_geometry.size(), flags, greyed), dpr,
-                m_caption, font, m_fore, m_geometry.size(), flags, greyed, false);
+            m_captionPicture = captionPicture(key(), dpr, m_caption, font, m_fore,
+                                              m_geometry.size(), flags, greyed, false);
             m_captionGreyed = greyed;
         }
         painter.drawPixmap(m_geometry.topLeft(), m_captionPicture);

@@ -258,12 +258,12 @@ QString &keptFolder()
     return folder;
 }
 
-// Empty when nothing is kept on disk.
-QString keptFile(const QString &name, QSize size, qreal dpr)
+// The file of a picture or image of `pixels` device pixels at the ratio; empty when nothing is
+// kept on disk.
+QString keptFile(const QString &name, QSize pixels, qreal dpr)
 {
     if (keptFolder().isEmpty())
         return {};
-    const QSize pixels = size * dpr;
     return QStringLiteral("%1/%2-%3x%4-%5.pixels")
         .arg(keptFolder(), name)
         .arg(pixels.width())
@@ -427,22 +427,17 @@ QImage keptPicture(const QString &name, qreal devicePixelRatio)
     const QSize size = nominalSize(name);
     if (size.isEmpty() || devicePixelRatio <= 0)
         return {};
-    return readKept(keptFile(name, size, devicePixelRatio), devicePixelRatio,
+    return readKept(keptFile(name, size * devicePixelRatio, devicePixelRatio), devicePixelRatio,
                     size * devicePixelRatio);
 }
 
 // An image's file is named by a digest of its key, which may be long and hold any character.
 QString keptImageFile(const QString &key, QSize pixels, qreal dpr)
 {
-    if (keptFolder().isEmpty())
-        return {};
-    const QByteArray digest =
-        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QStringLiteral("%1/image-%2-%3x%4-%5.pixels")
-        .arg(keptFolder(), QLatin1String(digest))
-        .arg(pixels.width())
-        .arg(pixels.height())
-        .arg(dpr);
+    return keptFile(
+        QLatin1String("image-") +
+            QLatin1String(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex()),
+        pixels, dpr);
 }
 
 QImage keptImage(const QString &key, qreal devicePixelRatio, QSize pixels)
@@ -489,7 +484,7 @@ QPixmap picture(const QString &name, qreal devicePixelRatio, qreal scale)
     // Drawn (or read back) for as many device pixels as the scaled picture covers; its ratio is
     // the device's, so that it covers the scaled size in the window's pixels.
     const qreal drawnRatio = devicePixelRatio * scale;
-    const QString file = keptFile(name, size, drawnRatio);
+    const QString file = keptFile(name, size * drawnRatio, drawnRatio);
     QImage image = readKept(file, drawnRatio, size * drawnRatio);
     if (image.isNull()) {
         image = draw(*findEntry(name), drawnRatio);
